@@ -1,0 +1,39 @@
+#pragma once
+// Finding, removing and appending the experts' blocks in a chart profile's lines.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "profile_text.h"
+
+namespace installer {
+
+inline constexpr const char* kProviderExpertName = "Vantrel";
+inline constexpr const char* kProcessorExpertName = "Quorbin";
+extern const char* const kCopyrightNotice;
+
+// Inclusive line indexes of one "<expert>" ... "</expert>" block.
+struct BlockRange {
+  std::size_t first;
+  std::size_t last;
+};
+
+// The first complete block whose own "name=<expertName>" line lies inside it.
+std::optional<BlockRange> FindExpertBlock(const Lines& lines, std::string_view expertName);
+
+// Removes that block; false when there is none (the lines are then unchanged).
+bool RemoveExpertBlock(Lines& lines, std::string_view expertName);
+
+// Inserts an empty line and `block` before the last "</chart>" line.
+// False, lines unchanged, when there is no such line or it is the first line.
+bool InsertBeforeLastChartEnd(Lines& lines, const Lines& block);
+
+// processorRoot + "\Experts\Files", exactly as chosen: no separator added or removed.
+std::string QueueFolder(std::string_view processorRoot);
+
+Lines ProviderExpertBlock(std::string_view processorRoot);
+Lines ProcessorExpertBlock(std::string_view processorRoot);
+
+}  // namespace installer

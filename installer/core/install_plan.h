@@ -1,0 +1,26 @@
+#pragma once
+// The fixed parts of an installation run: where the package is and what is copied where.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace installer {
+
+// Folder of an executable path: up to its last backslash, keeping the one after a drive letter.
+std::string ExecutableFolder(std::string_view executablePath);
+
+struct CopyStep {
+  std::string source;
+  std::string target;
+  std::string failureMessage;  // "Can not copy Vantrel.ex4"
+};
+
+// The six copies, in order. Sources are appended to executableFolder, targets to the roots.
+std::vector<CopyStep> CopyTable(std::string_view executableFolder, std::string_view providerRoot,
+                                std::string_view processorRoot);
+
+// Profile path of a chart of the terminal at root: root + "\Profiles\Default\" + file name.
+std::string ChartProfilePath(std::string_view root, std::string_view profileFileName);
+
+}  // namespace installer

@@ -1,0 +1,20 @@
+#pragma once
+// The checks of the two chosen terminal roots before an installation.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace installer {
+
+enum class RootField { Provider, Processor, None };
+
+struct RootProblem {
+  RootField focus;  // the field that gets the keyboard focus before the message shows
+  std::string message;
+};
+
+// Empty provider root, empty processor root, then equal roots (exact text).
+std::optional<RootProblem> CheckRoots(std::string_view providerRoot, std::string_view processorRoot);
+
+}  // namespace installer

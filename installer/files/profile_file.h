@@ -1,0 +1,19 @@
+#pragma once
+// Reading and writing chart profiles on disk.
+
+#include <string>
+
+#include "../core/profile_text.h"
+
+namespace installer {
+
+// Reads the whole file (others may read it meanwhile, not write).
+// Throws InstallError "Cannot open file "<full path>". <system text>".
+Lines ReadProfile(const std::string& path);
+
+// Replaces the file whole or not at all: the text goes to a temporary file beside it, which then
+// takes the profile's place in one step. Throws InstallError "Cannot create file ..." or
+// "Stream write error"; on any failure the old profile keeps its bytes.
+void WriteProfile(const std::string& path, const Lines& lines);
+
+}  // namespace installer
