@@ -1,0 +1,7 @@
+# 64-bit Windows build of the same sources, for running the Windows tests on hosts whose kernel
+# cannot execute 32-bit code (Wine's 32-bit loader is a 32-bit Linux program):
+#   cmake -S . -B build/windows-x64 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw-x86_64.cmake
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+set(TOOLCHAIN_PREFIX x86_64-w64-mingw32)
+set(WINE_LOADER_NAMES wine64)
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-common.cmake)

@@ -1,0 +1,30 @@
+#pragma once
+// A fresh folder under the system's temporary folder, removed with everything in it at the end.
+
+#include <string>
+
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+
+  // Full path, no trailing backslash.
+  const std::string& Path() const { return path_; }
+  // Path() + "\" + relative.
+  std::string operator/(const std::string& relative) const;
+
+  // Creates the folder and its missing parents.
+  void MakeFolder(const std::string& relative) const;
+  // Writes the bytes exactly, creating missing parent folders.
+  void WriteFile(const std::string& relative, const std::string& bytes) const;
+
+ private:
+  std::string path_;
+};
+
+// Whole content of a file as bytes; throws std::runtime_error when it cannot be read.
+std::string ReadFileBytes(const std::string& path);
+bool FileExists(const std::string& path);    // a file, not a folder
+bool FolderExists(const std::string& path);
