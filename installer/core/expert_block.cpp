@@ -1,0 +1,96 @@
+#include "expert_block.h"
+
+#include <iterator>
+
+namespace installer {
+
+const char* const kCopyrightNotice = "Copyright 2026, Tessaline";
+
+namespace {
+
+bool IsMarker(std::string_view line, std::string_view marker) {
+  return EqualsIgnoringCase(TrimLine(line), marker);
+}
+
+}  // namespace
+
+std::optional<BlockRange> FindExpertBlock(const Lines& lines, std::string_view expertName) {
+  const std::string nameLine = "name=" + std::string(expertName);
+  std::optional<std::size_t> first;  // set while inside a block
+  bool named = false;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string_view line = lines[i];
+    if (IsMarker(line, "<expert>")) {
+      // An unclosed block gives way to the next one rather than merging with it.
+      first = i;
+      named = false;
+    } else if (!first) {
+      continue;
+    } else if (IsMarker(line, "</expert>")) {
+      if (named) return BlockRange{*first, i};
+      first.reset();
+    } else if (TrimLine(line) == nameLine) {
+      named = true;
+    }
+  }
+  return std::nullopt;
+}
+
+bool RemoveExpertBlock(Lines& lines, std::string_view expertName) {
+  const std::optional<BlockRange> block = FindExpertBlock(lines, expertName);
+  if (!block) return false;
+  const auto from = lines.begin() + static_cast<std::ptrdiff_t>(block->first);
+  lines.erase(from, from + static_cast<std::ptrdiff_t>(block->last - block->first + 1));
+  return true;
+}
+
+bool InsertBeforeLastChartEnd(Lines& lines, const Lines& block) {
+  std::size_t chartEnd = lines.size();
+  while (chartEnd > 0 && !IsMarker(lines[chartEnd - 1], "</chart>")) --chartEnd;
+  // chartEnd is one past the hit; a hit on the first line leaves the profile alone.
+  if (chartEnd <= 1) return false;
+  const auto at = lines.begin() + static_cast<std::ptrdiff_t>(chartEnd - 1);
+  const auto blockStart = lines.insert(at, block.begin(), block.end());
+  lines.insert(blockStart, std::string());
+  return true;
+}
+
+std::string QueueFolder(std::string_view processorRoot) {
+  return std::string(processorRoot) + "\\Experts\\Files";
+}
+
+Lines ProviderExpertBlock(std::string_view processorRoot) {
+  return {
+      "<expert>",
+      "name=Vantrel",
+      "flags=339",
+      "window_num=0",
+      "<inputs>",
+      "DestinationDir=" + QueueFolder(processorRoot),
+      "LotMultiplier=1.00000000",
+      std::string("Copyright=") + kCopyrightNotice,
+      "</inputs>",
+      "</expert>",
+  };
+}
+
+Lines ProcessorExpertBlock(std::string_view processorRoot) {
+  return {
+      "<expert>",
+      "name=Quorbin",
+      "flags=343",
+      "window_num=0",
+      "<inputs>",
+      "SourceDir=" + QueueFolder(processorRoot),
+      "PriceDifferencePips=15",
+      "ExpirationHours=1",
+      "NumberOfTries=10",
+      "LotSize=0.10000000",
+      "VariousLot=1",
+      std::string("Copyright=") + kCopyrightNotice,
+      "</inputs>",
+      "</expert>",
+  };
+}
+
+}  // namespace installer
