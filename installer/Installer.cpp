@@ -1,0 +1,28 @@
+// Start-up of the installation wizard.
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <exception>
+
+#include "MainFormUnit.h"
+#include "SelectDirFrmUnit.h"
+#include "application.h"
+#include "core/message_text.h"
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
+  toolkit::Application::SetTitle("Installer");
+  toolkit::Application::SetErrorText(installer::WithFinalPeriod);
+  try {
+    TMainForm MainForm;
+    TSelectDirFrm SelectDirFrm(MainForm);
+    MainForm.UseFolderDialog(SelectDirFrm);
+    return toolkit::Application::Run(MainForm);
+  } catch (const std::exception& error) {
+    toolkit::Application::ShowException(error);
+    return 1;
+  }
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Control IDs of the wizard's windows, fixed so that tests and tools can find each control.
+
+namespace MainFormIds {
+constexpr int PageCtrl = 100;
+constexpr int Page1 = 101;
+constexpr int Page2 = 102;
+constexpr int Page3 = 103;
+constexpr int Label3 = 110;
+constexpr int Label4 = 111;
+constexpr int Label1 = 112;
+constexpr int NextBtn1 = 113;
+constexpr int NextBtn2 = 120;
+constexpr int box1 = 121;
+constexpr int ProviderPath = 122;
+constexpr int PickPatchBtn1 = 123;
+constexpr int InstallEASrc = 124;
+constexpr int ChartList1 = 125;
+constexpr int box2 = 131;
+constexpr int ProcessorPath = 132;
+constexpr int PickPathBtn2 = 133;
+constexpr int InstallEADest = 134;
+constexpr int ChartList2 = 135;
+constexpr int Label2 = 140;
+constexpr int CloseBtn = 141;
+}  // namespace MainFormIds
+
+namespace SelectDirFrmIds {
+constexpr int Drive = 200;
+constexpr int FolderList = 201;
+constexpr int SelectBtn = 202;
+constexpr int CloseBtn = 203;
+}  // namespace SelectDirFrmIds

@@ -1,0 +1,67 @@
+#include "application.h"
+
+#include "form.h"
+#include "window_classes.h"
+
+namespace toolkit {
+namespace {
+
+struct State {
+  std::string title;
+  std::function<std::string(std::string_view)> errorText = [](std::string_view text) {
+    return std::string(text);
+  };
+};
+
+State& Shared() {
+  static State state;
+  return state;
+}
+
+bool IsForm(HWND window) {
+  char className[64] = {};
+  GetClassNameA(window, className, sizeof className);
+  return lstrcmpA(className, kFormClass) == 0;
+}
+
+// The message box belongs to the active window of this thread, which stays disabled meanwhile.
+HWND MessageOwner() { return GetActiveWindow(); }
+
+}  // namespace
+
+void Application::SetTitle(const std::string& title) { Shared().title = title; }
+
+const std::string& Application::Title() { return Shared().title; }
+
+void Application::SetErrorText(std::function<std::string(std::string_view)> rule) {
+  Shared().errorText = std::move(rule);
+}
+
+void Application::ShowMessage(const std::string& text) {
+  MessageBoxA(MessageOwner(), text.c_str(), Title().c_str(), MB_OK);
+}
+
+void Application::ShowException(const std::exception& error) {
+  const std::string text = Shared().errorText(error.what());
+  MessageBoxA(MessageOwner(), text.c_str(), Title().c_str(), MB_OK | MB_ICONERROR);
+}
+
+int Application::Run(Form& mainForm) {
+  mainForm.Show();
+  MSG message;
+  for (;;) {
+    const BOOL got = GetMessageA(&message, nullptr, 0, 0);
+    if (got == 0) return static_cast<int>(message.wParam);
+    if (got < 0) return 1;
+    ProcessMessage(message);
+  }
+}
+
+void Application::ProcessMessage(MSG& message) {
+  const HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+  if (root && IsForm(root) && IsDialogMessageA(root, &message)) return;
+  TranslateMessage(&message);
+  DispatchMessageA(&message);
+}
+
+}  // namespace toolkit

@@ -1,0 +1,50 @@
+#pragma once
+// The program as a whole: its title, its message boxes, its message loop.
+
+#include <windows.h>
+
+#include <exception>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace toolkit {
+
+class Form;
+
+class Application {
+ public:
+  // Caption of every message box the program shows.
+  static void SetTitle(const std::string& title);
+  static const std::string& Title();
+
+  // How the default error display turns an error's message into the text it shows.
+  static void SetErrorText(std::function<std::string(std::string_view)> rule);
+
+  // A modal box with the title, no icon and one "OK" that answers Enter and Esc.
+  static void ShowMessage(const std::string& text);
+  // The default error display: the title, the error icon, "OK". The program goes on.
+  static void ShowException(const std::exception& error);
+
+  // Runs `action` and shows whatever it throws in the default error display, so that no
+  // exception unwinds through the system's frames.
+  template <class Action>
+  static void Guard(Action&& action) {
+    try {
+      action();
+    } catch (const std::exception& error) {
+      ShowException(error);
+    } catch (...) {
+      ShowException(std::runtime_error("Unknown error"));
+    }
+  }
+
+  // Shows the main form and runs the message loop until it is closed. Returns the exit code.
+  static int Run(Form& mainForm);
+
+  // Keyboard navigation for the toolkit's forms, then the usual translation and dispatch.
+  static void ProcessMessage(MSG& message);
+};
+
+}  // namespace toolkit

@@ -1,0 +1,74 @@
+#pragma once
+// A fixed-size dialog-framed window built from its description.
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "control.h"
+#include "description.h"
+#include "font.h"
+
+namespace toolkit {
+
+enum class ModalResult { None, Ok, Cancel };
+
+class Form {
+ public:
+  // An owned form stays above its owner and has no task bar button of its own. Closing an
+  // owned form hides it; closing a form without owner ends the message loop.
+  Form(const FormDescription& description, const Form* owner);
+  virtual ~Form();
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+
+  HWND Handle() const { return window_; }
+
+  template <class T = Control>
+  T& Find(std::string_view name) const {
+    return dynamic_cast<T&>(FindControl(name));
+  }
+
+  // Centred the first time as the description says; later where it was left.
+  void Show();
+  void Close();
+
+  // Shows the form while its owner accepts no input; returns how it was left. Closing it by
+  // its close box gives Cancel. Afterwards the form is hidden, not destroyed.
+  ModalResult ShowModal();
+  void SetModalResult(ModalResult result) { modalResult_ = result; }
+
+  // Hides the page's siblings, shows it and focuses its first control that takes the focus.
+  void ShowPage(std::string_view name);
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  void OnCommand(int id, int code, HWND sender);
+  void OnActivate(bool active);
+  void RestoreFocus();
+
+  void CreateControls();
+  HWND CreateControl(const ControlRow& row, HWND parent);
+  HFONT FontFor(const FontSpec& spec);
+  Control& FindControl(std::string_view name) const;
+  Control* FindControl(int id) const;
+  HWND FirstFocusable() const;
+  void PlaceFirstTime();
+
+  const FormDescription& description_;
+  const Form* owner_;
+  HWND window_ = nullptr;
+  std::unique_ptr<Font> font_;
+  std::vector<std::unique_ptr<Font>> ownFonts_;
+  std::vector<std::unique_ptr<Control>> controls_;
+  HWND focus_ = nullptr;  // the control that gets the focus back when the form is activated
+  bool placed_ = false;
+  bool modal_ = false;
+  ModalResult modalResult_ = ModalResult::None;
+};
+
+}  // namespace toolkit
