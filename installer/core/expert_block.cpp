@@ -16,19 +16,21 @@ bool IsMarker(std::string_view line, std::string_view marker) {
 
 std::optional<BlockRange> FindExpertBlock(const Lines& lines, std::string_view expertName) {
   const std::string nameLine = "name=" + std::string(expertName);
-  std::optional<std::size_t> first;  // set while inside a block
+  bool inside = false;
+  std::size_t first = 0;
   bool named = false;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string_view line = lines[i];
     if (IsMarker(line, "<expert>")) {
       // An unclosed block gives way to the next one rather than merging with it.
+      inside = true;
       first = i;
       named = false;
-    } else if (!first) {
+    } else if (!inside) {
       continue;
     } else if (IsMarker(line, "</expert>")) {
-      if (named) return BlockRange{*first, i};
-      first.reset();
+      if (named) return BlockRange{first, i};
+      inside = false;
     } else if (TrimLine(line) == nameLine) {
       named = true;
     }

@@ -3,10 +3,15 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "../core/chart_entry.h"
 
 namespace installer {
+
+// Names of the files (not folders) matching <root>\Profiles\Default\*.chr, in the file system's
+// order.
+std::vector<std::string> ChartProfileNames(const std::string& root);
 
 // For every file of <root>\Profiles\Default\*.chr, removes the first block of the expert.
 // Profiles that need no change are not rewritten.

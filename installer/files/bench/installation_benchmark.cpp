@@ -1,0 +1,100 @@
+// Times one installation run on two terminals of 500 chart profiles each (about 20 KB, one in
+// fifty with old blocks) against one bare read of the same profiles.
+#include <windows.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "files/chart_profiles.h"
+#include "files/installation.h"
+#include "realistic_profile.h"
+#include "temp_folder.h"
+
+namespace {
+
+constexpr int kProfilesPerTerminal = 500;
+constexpr int kIndicators = 128;  // about 20 KB per profile
+constexpr int kRounds = 5;
+const char* const kRoots[] = {"provider", "processor"};
+
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+void MakeTerminals(const TempFolder& temp) {
+  for (const char* file : {"Vantrel.ex4", "Vantrel.dll", "Quorbin.ex4", "Quorbin.dll", "StdLib.ex4"}) {
+    temp.WriteFile(std::string("setup\\Files\\") + file, std::string(64 * 1024, 'x'));
+  }
+  for (const char* root : kRoots) {
+    temp.MakeFolder(std::string(root) + "\\experts\\Libraries");
+    for (int i = 0; i < kProfilesPerTerminal; ++i) {
+      std::string extra;
+      if (i % 50 == 7) extra = OldExpertBlock("Vantrel") + OldExpertBlock("Quorbin");
+      char name[64];
+      std::snprintf(name, sizeof name, "%s\\Profiles\\Default\\chart%03d.chr", root, i);
+      temp.WriteFile(name, RealisticProfile("EURUSD", kIndicators, extra));
+    }
+  }
+}
+
+// Opens and reads every profile once, as bytes; returns the bytes read.
+std::size_t BareRead(const TempFolder& temp) {
+  std::size_t total = 0;
+  std::vector<char> buffer(1 << 16);
+  for (const char* root : kRoots) {
+    const std::string folder = temp / (std::string(root) + "\\Profiles\\Default\\");
+    for (const std::string& name : installer::ChartProfileNames(temp / root)) {
+      HANDLE file = CreateFileA((folder + name).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+      DWORD got = 0;
+      while (ReadFile(file, buffer.data(), static_cast<DWORD>(buffer.size()), &got, nullptr) && got > 0) total += got;
+      CloseHandle(file);
+    }
+  }
+  return total;
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+}  // namespace
+
+int main() {
+  std::vector<double> reads;
+  std::vector<double> runs;
+  std::size_t bytes = 0;
+  for (int round = 0; round < kRounds; ++round) {
+    TempFolder temp;
+    MakeTerminals(temp);
+    BareRead(temp);  // the same warm cache for both figures
+
+    Clock::time_point start = Clock::now();
+    bytes = BareRead(temp);
+    reads.push_back(MillisecondsSince(start));
+
+    installer::InstallationInputs inputs;
+    inputs.providerRoot = temp / "provider";
+    inputs.processorRoot = temp / "processor";
+    inputs.providerChartFile = "chart100.chr";
+    inputs.processorChartFile = "chart200.chr";
+    start = Clock::now();
+    installer::RunInstallation(inputs, temp / "setup");
+    runs.push_back(MillisecondsSince(start));
+  }
+
+  const int profiles = 2 * kProfilesPerTerminal;
+  const double read = Median(reads);
+  const double run = Median(runs);
+  std::printf("profiles: %d, %.1f KB each; rounds: %d (medians)\n", profiles, bytes / 1024.0 / profiles, kRounds);
+  std::printf("bare read of all profiles: %8.1f ms  %7.1f us per profile\n", read, 1000.0 * read / profiles);
+  std::printf("one installation run:      %8.1f ms  %7.1f us per profile\n", run, 1000.0 * run / profiles);
+  std::printf("run / bare read:           %8.2f\n", run / read);
+  return 0;
+}

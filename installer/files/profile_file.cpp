@@ -1,0 +1,116 @@
+#include "profile_file.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "system_error.h"
+#include "win_handles.h"
+
+namespace installer {
+
+namespace {
+
+// A replace that meets a sharing or access violation is tried again for a while: virus scanners
+// and indexers hold freshly written files open for a moment.
+constexpr int kReplaceTries = 5;
+constexpr DWORD kReplacePauseMs = 50;
+// Temporary names left by an earlier crash are stepped over.
+constexpr int kTemporaryNameTries = 100;
+
+// The temporary file beside a profile; deleted unless it took the profile's place.
+class TemporaryFile {
+ public:
+  TemporaryFile() = default;
+  ~TemporaryFile() {
+    if (!path_.empty()) DeleteFileA(path_.c_str());
+  }
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+  const std::string& Path() const { return path_; }
+  void Own(std::string path) { path_ = std::move(path); }
+  void Keep() { path_.clear(); }
+
+ private:
+  std::string path_;
+};
+
+// A new file beside the profile, so that the rename stays in one folder. Its name ends in
+// ".~tmp", which no "*.chr" enumeration matches. Creation errors are the profile's.
+FileHandle CreateTemporaryBeside(const std::string& path, TemporaryFile& temporary) {
+  for (int attempt = 0;; ++attempt) {
+    std::string temporaryPath = path + ".~tmp" + (attempt > 0 ? std::to_string(attempt) : std::string());
+    FileHandle file(CreateFileA(temporaryPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (file.IsOpen()) {
+      temporary.Own(std::move(temporaryPath));
+      return file;
+    }
+    const DWORD error = GetLastError();
+    if (error != ERROR_FILE_EXISTS || attempt == kTemporaryNameTries) throw CannotCreateFile(path, error);
+  }
+}
+
+bool ReplaceIsWorthRetrying(DWORD error) {
+  return error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED || error == ERROR_LOCK_VIOLATION;
+}
+
+}  // namespace
+
+Lines ReadProfile(const std::string& path) {
+  FileHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.IsOpen()) throw CannotOpenFile(path, GetLastError());
+
+  LARGE_INTEGER size{};
+  if (!GetFileSizeEx(file.Get(), &size)) throw CannotOpenFile(path, GetLastError());
+  std::string bytes(static_cast<std::size_t>(size.QuadPart), '\0');
+  std::size_t got = 0;
+  while (got < bytes.size()) {
+    DWORD chunk = 0;
+    const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - got, 1u << 24));
+    if (!ReadFile(file.Get(), &bytes[got], wanted, &chunk, nullptr)) throw CannotOpenFile(path, GetLastError());
+    if (chunk == 0) break;  // the file shrank meanwhile
+    got += chunk;
+  }
+  bytes.resize(got);
+  return SplitLines(bytes);
+}
+
+void WriteProfile(const std::string& path, const Lines& lines) {
+  // A read-only profile stays as it is: a rename would replace it under Wine, not on Windows.
+  const DWORD attributes = GetFileAttributesA(path.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES &&
+      (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY))) {
+    throw CannotCreateFile(path, ERROR_ACCESS_DENIED);
+  }
+
+  TemporaryFile temporary;  // declared first, so it is deleted after its handle is closed
+  FileHandle file = CreateTemporaryBeside(path, temporary);
+
+  const std::string text = JoinLines(lines);
+  DWORD written = 0;
+  if (!WriteFile(file.Get(), text.data(), static_cast<DWORD>(text.size()), &written, nullptr) ||
+      written != text.size()) {
+    throw StreamWriteError();
+  }
+  // On disk before the rename, so that a crash leaves either the old text or the new one.
+  if (!FlushFileBuffers(file.Get()) || !file.Close()) throw StreamWriteError();
+  if (attributes != INVALID_FILE_ATTRIBUTES) SetFileAttributesA(temporary.Path().c_str(), attributes);
+
+  for (int attempt = 1;; ++attempt) {
+    if (MoveFileExA(temporary.Path().c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+      temporary.Keep();
+      return;
+    }
+    const DWORD error = GetLastError();
+    if (attempt == kReplaceTries || !ReplaceIsWorthRetrying(error)) throw CannotCreateFile(path, error);
+    Sleep(kReplacePauseMs);
+  }
+}
+
+}  // namespace installer

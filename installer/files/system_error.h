@@ -1,0 +1,25 @@
+#pragma once
+// Messages that name a file and carry the system's own text for the failure.
+
+#include <windows.h>
+
+#include <string>
+
+#include "install_error.h"
+
+namespace installer {
+
+// The path as the system expands it to a full one; the path itself when that fails.
+std::string FullPathName(const std::string& path);
+
+// FormatMessageA's text for the error, without trailing blanks, line breaks and periods.
+std::string SystemErrorText(DWORD error);
+
+// "Cannot open file "<full path>". <system text>"
+InstallError CannotOpenFile(const std::string& path, DWORD error);
+// "Cannot create file "<full path>". <system text>"
+InstallError CannotCreateFile(const std::string& path, DWORD error);
+// A write that stored fewer bytes than asked.
+InstallError StreamWriteError();
+
+}  // namespace installer
