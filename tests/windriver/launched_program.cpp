@@ -1,0 +1,73 @@
+#include "launched_program.h"
+
+#include <stdexcept>
+#include <vector>
+
+#include "system_error_text.h"
+
+namespace windriver {
+namespace {
+
+UniqueHandle KillOnCloseJob() {
+  UniqueHandle job(CreateJobObjectA(nullptr, nullptr));
+  if (!job) throw std::runtime_error(SystemErrorText("CreateJobObject"));
+  JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+  limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+  if (!SetInformationJobObject(job.Get(), JobObjectExtendedLimitInformation, &limits, sizeof limits))
+    throw std::runtime_error(SystemErrorText("SetInformationJobObject"));
+  return job;
+}
+
+}  // namespace
+
+LaunchedProgram::LaunchedProgram(const std::string& exePath, const std::string& currentFolder,
+                                 const std::string& arguments)
+    : job_(KillOnCloseJob()) {
+  std::string commandLine = "\"" + exePath + "\"";
+  if (!arguments.empty()) commandLine += " " + arguments;
+  std::vector<char> mutableCommandLine(commandLine.begin(), commandLine.end());
+  mutableCommandLine.push_back('\0');
+
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION info{};
+  // Suspended until it is in the job, so not even its first instruction runs outside it.
+  if (!CreateProcessA(exePath.c_str(), mutableCommandLine.data(), nullptr, nullptr, FALSE,
+                      CREATE_SUSPENDED, nullptr, currentFolder.empty() ? nullptr : currentFolder.c_str(),
+                      &startup, &info))
+    throw std::runtime_error(SystemErrorText("Cannot start " + exePath));
+  process_ = UniqueHandle(info.hProcess);
+  UniqueHandle thread(info.hThread);
+  processId_ = info.dwProcessId;
+
+  if (!AssignProcessToJobObject(job_.Get(), process_.Get())) {
+    const DWORD error = GetLastError();
+    TerminateProcess(process_.Get(), 1);
+    throw std::runtime_error(SystemErrorText("AssignProcessToJobObject", error));
+  }
+  ResumeThread(thread.Get());
+}
+
+LaunchedProgram::~LaunchedProgram() { Terminate(); }
+
+bool LaunchedProgram::IsRunning() const {
+  return WaitForSingleObject(process_.Get(), 0) == WAIT_TIMEOUT;
+}
+
+std::optional<DWORD> LaunchedProgram::WaitForExit(Milliseconds timeout) const {
+  if (WaitForSingleObject(process_.Get(), static_cast<DWORD>(timeout.count())) != WAIT_OBJECT_0)
+    return std::nullopt;
+  DWORD code = 0;
+  if (!GetExitCodeProcess(process_.Get(), &code)) return std::nullopt;
+  return code;
+}
+
+void LaunchedProgram::Terminate() {
+  if (!process_) return;
+  if (IsRunning()) {
+    TerminateProcess(process_.Get(), 1);
+    WaitForSingleObject(process_.Get(), 5000);
+  }
+}
+
+}  // namespace windriver
