@@ -14,6 +14,9 @@ bool IsTrimmed(char c) { return static_cast<unsigned char>(c) <= 32; }
 
 Lines SplitLines(std::string_view bytes) {
   Lines lines;
+  // One allocation for the list: profiles run to thousands of short lines.
+  lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) +
+                static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\r')) + 1);
   std::size_t start = 0;
   std::size_t i = 0;
   while (i < bytes.size()) {

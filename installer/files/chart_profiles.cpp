@@ -21,9 +21,14 @@ std::vector<std::string> ChartProfileNames(const std::string& root) {
 }
 
 void RemoveExpertFromCharts(const std::string& root, const std::string& expertName) {
+  // A block is named by a line holding exactly "name=<expert>": without those bytes anywhere in
+  // the profile there is nothing to find, and most profiles are spared the split into lines.
+  const std::string nameLine = "name=" + expertName;
   for (const std::string& name : ChartProfileNames(root)) {
     const std::string path = ChartProfilePath(root, name);
-    Lines lines = ReadProfile(path);
+    const std::string bytes = ReadProfileBytes(path);
+    if (bytes.find(nameLine) == std::string::npos) continue;
+    Lines lines = SplitLines(bytes);
     if (RemoveExpertBlock(lines, expertName)) WriteProfile(path, lines);
   }
 }

@@ -61,7 +61,7 @@ bool ReplaceIsWorthRetrying(DWORD error) {
 
 }  // namespace
 
-Lines ReadProfile(const std::string& path) {
+std::string ReadProfileBytes(const std::string& path) {
   FileHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.IsOpen()) throw CannotOpenFile(path, GetLastError());
@@ -78,8 +78,10 @@ Lines ReadProfile(const std::string& path) {
     got += chunk;
   }
   bytes.resize(got);
-  return SplitLines(bytes);
+  return bytes;
 }
+
+Lines ReadProfile(const std::string& path) { return SplitLines(ReadProfileBytes(path)); }
 
 void WriteProfile(const std::string& path, const Lines& lines) {
   // A read-only profile stays as it is: a rename would replace it under Wine, not on Windows.

@@ -7,8 +7,11 @@
 
 namespace installer {
 
-// Reads the whole file (others may read it meanwhile, not write).
+// Reads the whole file as bytes (others may read it meanwhile, not write).
 // Throws InstallError "Cannot open file "<full path>". <system text>".
+std::string ReadProfileBytes(const std::string& path);
+
+// The same, as lines under the text rules of profiles.
 Lines ReadProfile(const std::string& path);
 
 // Replaces the file whole or not at all: the text goes to a temporary file beside it, which then
