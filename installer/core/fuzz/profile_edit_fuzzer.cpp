@@ -24,9 +24,11 @@ bool SameLines(const Lines& a, std::size_t aFrom, const Lines& b, std::size_t bF
   return true;
 }
 
-void CheckRemoval(const Lines& original, std::string_view expert) {
+void CheckRemoval(std::string_view bytes, const Lines& original, std::string_view expert) {
   Lines edited = original;
   const auto block = installer::FindExpertBlock(original, expert);
+  // The file side skips the split of profiles without these bytes.
+  if (bytes.find("name=" + std::string(expert)) == std::string_view::npos) Require(!block);
   Require(installer::RemoveExpertBlock(edited, expert) == block.has_value());
   if (!block) {
     Require(edited == original);
@@ -73,8 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(lineBytes == otherBytes);
   Require(installer::SplitLines(installer::JoinLines(lines)) == lines);
 
-  CheckRemoval(lines, installer::kProviderExpertName);
-  CheckRemoval(lines, installer::kProcessorExpertName);
+  CheckRemoval(bytes, lines, installer::kProviderExpertName);
+  CheckRemoval(bytes, lines, installer::kProcessorExpertName);
   CheckAppendThenRemove(lines, lines.empty() ? std::string_view("C:\\") : std::string_view(lines.front()));
   return 0;
 }
