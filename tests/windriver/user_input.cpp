@@ -71,18 +71,17 @@ void Clicks(HWND window, POINT screenPoint, int count) {
   WaitForIdle(window);
 }
 
+BOOL CALLBACK TakeFirstVisible(HWND window, LPARAM found) {
+  if (!IsWindowVisible(window)) return TRUE;
+  *reinterpret_cast<HWND*>(found) = window;
+  return FALSE;
+}
+
 // A visible window of the thread: input often hides or destroys the window it went to.
 HWND VisibleWindowOfThread(DWORD threadId, HWND preferred) {
   if (IsWindow(preferred) && IsWindowVisible(preferred)) return preferred;
   HWND found = nullptr;
-  EnumThreadWindows(
-      threadId,
-      [](HWND window, LPARAM context) -> BOOL {
-        if (!IsWindowVisible(window)) return TRUE;
-        *reinterpret_cast<HWND*>(context) = window;
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&found));
+  EnumThreadWindows(threadId, TakeFirstVisible, reinterpret_cast<LPARAM>(&found));
   return found;
 }
 
