@@ -193,14 +193,16 @@ LRESULT CALLBACK SpeedButtonProc(HWND window, UINT message, WPARAM wParam, LPARA
       if (GetCapture() == window) SetPressed(window, CursorInside(window, lParam));
       return 0;
     case WM_LBUTTONUP:
+    {
       if (GetCapture() != window) return 0;
-      ReleaseCapture();
-      if (Pressed(window)) {
-        SetPressed(window, false);
+      const bool clicked = Pressed(window) && CursorInside(window, lParam);
+      ReleaseCapture();  // also clears the pressed look
+      if (clicked) {
         SendMessageA(GetParent(window), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(window), BN_CLICKED),
                      reinterpret_cast<LPARAM>(window));
       }
       return 0;
+    }
     case WM_CAPTURECHANGED:
       SetPressed(window, false);
       return 0;

@@ -1,0 +1,24 @@
+#pragma once
+// Folders laid out like trading terminals and a package folder with its files, for the wizard.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "temp_folder.h"
+
+// A chart profile: its file name and bytes.
+using ChartFile = std::pair<std::string, std::string>;
+
+// <temp>\<name> with Experts\Libraries, experts and Experts\Files, and the given profiles.
+std::string MakeTerminal(const TempFolder& temp, const std::string& name, const std::vector<ChartFile>& charts);
+
+// A chart profile with a symbol line and a chart end.
+std::string ChartProfile(const std::string& symbol);
+
+// The five package files, each with its own content.
+const std::vector<std::string>& PackageFileNames();
+std::string PackageFileContent(const std::string& name);
+
+// <temp>\package\installer.exe (a copy of the built one) beside Files\ with the five files.
+std::string MakePackage(const TempFolder& temp);

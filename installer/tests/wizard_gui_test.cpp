@@ -1,0 +1,301 @@
+// The wizard driven through its windows under Wine: pages, focus, checks, chart lists, the folder
+// dialog and one whole installation on temporary terminals.
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "resources/control_ids.h"
+#include "temp_folder.h"
+#include "terminal_folders.h"
+#include "wine_drive.h"
+#include "wizard_session.h"
+
+using namespace windriver;
+namespace id = MainFormIds;
+namespace dlg = SelectDirFrmIds;
+
+namespace {
+
+std::string LastName(const std::string& path) { return path.substr(path.rfind('\\') + 1); }
+
+class WizardTest : public ::testing::Test {
+ protected:
+  TempFolder temp;
+  const std::string exe = MakePackage(temp);
+  const std::string tempName = LastName(temp.Path());
+};
+
+TEST_F(WizardTest, PagesChangeOnlyByTheirButtonsAndFocusTheirFirstControl) {
+  WizardSession wizard(exe, temp.Path());
+  EXPECT_TRUE(wizard.PageShown(id::Page1));
+  EXPECT_FALSE(wizard.PageShown(id::Page2));
+  EXPECT_EQ(wizard.Focused(), wizard.Control(id::PageCtrl));
+
+  PressKey(wizard.Main(), VK_RETURN);  // nothing has the focus that answers Enter
+  EXPECT_TRUE(wizard.PageShown(id::Page1));
+
+  PressKey(wizard.Main(), VK_TAB);
+  EXPECT_EQ(wizard.Focused(), wizard.Control(id::NextBtn1));
+  PressKey(wizard.Main(), VK_RETURN);
+  ASSERT_TRUE(WaitUntil([&] { return wizard.PageShown(id::Page2); }));
+  EXPECT_FALSE(wizard.PageShown(id::Page1));
+  EXPECT_EQ(wizard.Focused(), wizard.Control(id::NextBtn2));
+
+  for (const int next : {id::ProviderPath, id::InstallEASrc, id::ChartList1, id::ProcessorPath, id::InstallEADest,
+                         id::ChartList2, id::NextBtn2}) {
+    PressKey(wizard.Main(), VK_TAB);
+    EXPECT_EQ(wizard.Focused(), wizard.Control(next)) << "after Tab, expected control " << next;
+  }
+
+  // A "..." button takes no focus; while its dialog is open the main window takes no input.
+  wizard.OpenFolderDialog(id::PickPatchBtn1);
+  EXPECT_FALSE(IsEnabled(wizard.Main()));
+  wizard.CloseFolderDialog(dlg::CloseBtn);
+  EXPECT_TRUE(IsEnabled(wizard.Main()));
+  EXPECT_EQ(wizard.Focused(), wizard.Control(id::NextBtn2));
+  EXPECT_EQ(Text(wizard.Control(id::ProviderPath)), "");
+}
+
+TEST_F(WizardTest, NextChecksBothRootsBeforeCopyingAnything) {
+  const std::string provider = MakeTerminal(temp, "provider", {});
+  WizardSession wizard(exe, temp.Path());
+  wizard.NextToOptions();
+
+  wizard.Click(id::NextBtn2);
+  const auto noRoots = wizard.TakeMessage();
+  EXPECT_EQ(noRoots.text, "Select signal provider's folder");
+  EXPECT_FALSE(noRoots.icon);
+  EXPECT_EQ(wizard.Focused(), wizard.Control(id::ProviderPath));
+  EXPECT_TRUE(wizard.PageShown(id::Page2));
+
+  wizard.PickFolder(id::PickPatchBtn1, {"provider"});
+  ASSERT_EQ(Text(wizard.Control(id::ProviderPath)), provider);
+  wizard.Click(id::NextBtn2);
+  EXPECT_EQ(wizard.TakeMessage().text, "Select signal processor's folder");
+  EXPECT_EQ(wizard.Focused(), wizard.Control(id::ProcessorPath));
+
+  wizard.PickFolder(id::PickPathBtn2, {});  // the dialog still has the provider open
+  ASSERT_EQ(Text(wizard.Control(id::ProcessorPath)), provider);
+  wizard.Click(id::NextBtn2);
+  EXPECT_EQ(wizard.TakeMessage().text, "Select different folders for\r\nsignal provider and signal processor");
+  EXPECT_TRUE(wizard.PageShown(id::Page2));
+  EXPECT_FALSE(FileExists(provider + "\\experts\\Vantrel.ex4"));
+  EXPECT_FALSE(FileExists(provider + "\\experts\\Libraries\\StdLib.ex4"));
+}
+
+TEST_F(WizardTest, AFolderThatIsNoTerminalRootChangesNothing) {
+  const std::string provider = MakeTerminal(temp, "provider", {{"chart01.chr", ChartProfile("EURUSD")},
+                                                               {"chart02.chr", ChartProfile("USDJPY")}});
+  temp.MakeFolder("plain\\Experts");
+  WizardSession wizard(exe, temp.Path());
+  wizard.NextToOptions();
+  wizard.PickFolder(id::PickPatchBtn1, {"provider"});
+  const HWND list = wizard.Control(id::ChartList1);
+  const std::vector<std::string> charts{"EURUSD (chart01)", "USDJPY (chart02)"};
+  ASSERT_EQ(ComboItems(list), charts);
+
+  wizard.PickFolder(id::PickPatchBtn1, {tempName, "plain"});
+  const auto message = wizard.TakeMessage();
+  EXPECT_EQ(message.text, "It is not Meta Trader 4 root folder");
+  EXPECT_FALSE(message.icon);
+  EXPECT_EQ(Text(wizard.Control(id::ProviderPath)), provider);
+  EXPECT_EQ(ComboItems(list), charts);
+  EXPECT_EQ(ComboSelection(list), 0);
+}
+
+TEST_F(WizardTest, ChartListsFollowTheChosenFolderAndTheCheckBox) {
+  MakeTerminal(temp, "a", {{"chart01.chr", ChartProfile("EURUSD")},
+                           {"chart02.chr", "<chart>\r\nSYMBOL=gbpusd\r\n</chart>\r\n"},
+                           {"chart03.chr", "<chart>\r\nperiod=60\r\n</chart>\r\n"}});
+  MakeTerminal(temp, "b", {});  // no Profiles\Default at all
+  WizardSession wizard(exe, temp.Path());
+  wizard.NextToOptions();
+  const HWND list = wizard.Control(id::ChartList2);
+
+  wizard.PickFolder(id::PickPathBtn2, {"a"});
+  EXPECT_EQ(ComboItems(list), (std::vector<std::string>{"EURUSD (chart01)", "gbpusd (chart02)"}));
+  EXPECT_EQ(ComboSelection(list), 0);
+  EXPECT_EQ(ComboSelectedText(list), "EURUSD (chart01)");
+
+  wizard.PickFolder(id::PickPathBtn2, {tempName, "b"});
+  EXPECT_TRUE(ComboItems(list).empty());
+  EXPECT_EQ(ComboSelection(list), -1);
+  EXPECT_EQ(Text(wizard.Control(id::ProcessorPath)), temp / "b");
+
+  const HWND check = wizard.Control(id::InstallEADest);
+  ASSERT_TRUE(IsChecked(check));
+  EXPECT_TRUE(IsEnabled(list));
+  Click(check);
+  EXPECT_FALSE(IsChecked(check));
+  EXPECT_FALSE(IsEnabled(list));
+  PressKey(check, VK_SPACE);  // the keyboard changes the check too
+  EXPECT_TRUE(IsChecked(check));
+  EXPECT_TRUE(IsEnabled(list));
+  EXPECT_TRUE(IsEnabled(wizard.Control(id::ChartList1)));
+}
+
+TEST_F(WizardTest, AProfileThatCannotBeReadIsReportedByTheDefaultErrorDisplay) {
+  const std::string root = MakeTerminal(temp, "t", {{"a.chr", ChartProfile("EURUSD")},
+                                                   {"b.chr", ChartProfile("USDJPY")}});
+  // Held open without sharing, the profile cannot be read while the list is filled.
+  const HANDLE locked = CreateFileA((root + "\\Profiles\\Default\\b.chr").c_str(), GENERIC_READ, 0, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(locked, INVALID_HANDLE_VALUE);
+  const std::unique_ptr<void, decltype(&CloseHandle)> closeLater(locked, &CloseHandle);
+  WizardSession wizard(exe, temp.Path());
+  wizard.NextToOptions();
+  wizard.PickFolder(id::PickPatchBtn1, {"t"});
+
+  const auto error = wizard.TakeMessage();
+  EXPECT_EQ(error.text.rfind("Cannot open file \"" + root + "\\Profiles\\Default\\b.chr\". ", 0), 0u) << error.text;
+  EXPECT_EQ(error.text.back(), '.');
+  EXPECT_TRUE(error.icon);
+  EXPECT_EQ(Text(wizard.Control(id::ProviderPath)), root);
+  const HWND list = wizard.Control(id::ChartList1);
+  EXPECT_EQ(ComboItems(list), std::vector<std::string>{"EURUSD (a)"});
+  EXPECT_EQ(ComboSelection(list), -1);
+  EXPECT_TRUE(wizard.Program().IsRunning());
+}
+
+TEST_F(WizardTest, FolderDialogYieldsTheOpenFolderAndKeepsItsState) {
+  const std::string root = MakeTerminal(temp, "root", {{"a.chr", ChartProfile("EURUSD")}});
+  temp.MakeFolder("root\\.dotted");
+  temp.MakeFolder("root\\hidden");
+  ASSERT_TRUE(SetFileAttributesA((root + "\\hidden").c_str(), FILE_ATTRIBUTE_HIDDEN));
+  ASSERT_TRUE(GetFileAttributesA((root + "\\hidden").c_str()) & FILE_ATTRIBUTE_HIDDEN);
+  WizardSession wizard(exe, root);
+  wizard.NextToOptions();
+
+  // Opens on the current folder; a highlighted sub-folder is not opened.
+  const HWND dialog = wizard.OpenFolderDialog(id::PickPatchBtn1);
+  const std::vector<std::string> rows = wizard.FolderRows();
+  ASSERT_GE(rows.size(), 3u);
+  EXPECT_EQ(rows[0], "C:\\");
+  EXPECT_EQ(std::vector<std::string>(rows.end() - 3, rows.end()),
+            (std::vector<std::string>{"root", "Experts", "Profiles"}));
+  wizard.HighlightRow("Experts");
+  wizard.CloseFolderDialog(dlg::SelectBtn);
+  EXPECT_EQ(Text(wizard.Control(id::ProviderPath)), root);
+
+  // Enter opens the highlighted row; neither Enter nor Esc closes the dialog. "Close" changes
+  // nothing but keeps the open folder, the highlight and the place.
+  wizard.OpenFolderDialog(id::PickPatchBtn1);
+  const RECT place = ScreenRect(dialog);
+  wizard.HighlightRow("Profiles");
+  const HWND list = wizard.DialogControl(dlg::FolderList);
+  PressKey(list, VK_ESCAPE);
+  PressKey(list, VK_RETURN);
+  EXPECT_TRUE(IsVisible(dialog));
+  EXPECT_EQ(wizard.FolderRows().back(), "Default");
+  PressKey(list, VK_DOWN);  // moving the highlight opens nothing
+  EXPECT_EQ(wizard.FolderRows().back(), "Default");
+  wizard.CloseFolderDialog(dlg::CloseBtn);
+  EXPECT_EQ(Text(wizard.Control(id::ProviderPath)), root);
+
+  wizard.OpenFolderDialog(id::PickPatchBtn1);
+  const std::vector<std::string> kept = wizard.FolderRows();
+  ASSERT_FALSE(kept.empty());
+  EXPECT_EQ(kept.back(), "Default");
+  EXPECT_EQ(kept[static_cast<std::size_t>(ListSelection(list))], "Default");
+  const RECT again = ScreenRect(dialog);
+  EXPECT_EQ(again.left, place.left);
+  EXPECT_EQ(again.top, place.top);
+  wizard.OpenRow("root");
+  wizard.CloseFolderDialog(dlg::SelectBtn);
+  EXPECT_EQ(Text(wizard.Control(id::ProviderPath)), root);
+}
+
+// Picks a drive in the dialog's drive list with the keyboard, as a user would.
+void ChooseDrive(WizardSession& wizard, char letter) {
+  const HWND drives = wizard.DialogControl(dlg::Drive);
+  Click(drives);
+  PressKey(drives, static_cast<WORD>(letter));
+  PressKey(drives, VK_RETURN);
+}
+
+TEST_F(WizardTest, ADriveRootKeepsItsBackslash) {
+  if (!WineDrive::Available()) GTEST_SKIP() << "maps a drive letter the way Wine does";
+  MakeTerminal(temp, "drive", {{"a.chr", ChartProfile("EURUSD")}});
+  const WineDrive drive(WineDrive::UnixPath(temp / "drive"));
+  WizardSession wizard(exe, temp.Path());
+  wizard.NextToOptions();
+  wizard.OpenFolderDialog(id::PickPatchBtn1);
+  ChooseDrive(wizard, drive.Letter());
+  EXPECT_EQ(wizard.FolderRows(), (std::vector<std::string>{drive.Root(), "Experts", "Profiles"}));
+  wizard.CloseFolderDialog(dlg::SelectBtn);
+  EXPECT_EQ(Text(wizard.Control(id::ProviderPath)), drive.Root());
+  EXPECT_EQ(ComboItems(wizard.Control(id::ChartList1)), std::vector<std::string>{"EURUSD (a)"});
+}
+
+TEST_F(WizardTest, ADriveThatCannotBeOpenedKeepsThePreviousFolder) {
+  if (!WineDrive::Available()) GTEST_SKIP() << "maps a drive letter the way Wine does";
+  const WineDrive drive(WineDrive::UnixPath(temp.Path()) + "/missing");  // listed, but cannot be opened
+  WizardSession wizard(exe, temp.Path());
+  wizard.NextToOptions();
+  wizard.OpenFolderDialog(id::PickPatchBtn1);
+  const std::vector<std::string> before = wizard.FolderRows();
+  ChooseDrive(wizard, drive.Letter());
+  const auto error = wizard.TakeMessage();
+  EXPECT_EQ(error.text, "I/O error 3.");  // the system's code: a missing path here, 21 for a drive not ready
+  EXPECT_TRUE(error.icon);
+  EXPECT_EQ(ComboSelectedText(wizard.DialogControl(dlg::Drive)), std::string(1, static_cast<char>(drive.Letter() - 'A' + 'a')) + ":");
+  EXPECT_EQ(wizard.FolderRows(), before);
+  wizard.CloseFolderDialog(dlg::SelectBtn);
+  EXPECT_EQ(Text(wizard.Control(id::ProviderPath)), "");  // the open folder is no terminal root
+  EXPECT_EQ(wizard.TakeMessage().text, "It is not Meta Trader 4 root folder");
+}
+
+TEST_F(WizardTest, InstallsThroughTheWindow) {
+  const std::string provider = MakeTerminal(temp, "provider", {{"p1.chr", ChartProfile("EURUSD")},
+                                                               {"p2.chr", ChartProfile("USDJPY")}});
+  const std::string processor = MakeTerminal(temp, "processor", {{"q1.chr", ChartProfile("GBPUSD")}});
+  WizardSession wizard(exe, temp.Path());
+  wizard.NextToOptions();
+  wizard.PickFolder(id::PickPatchBtn1, {"provider"});
+  wizard.PickFolder(id::PickPathBtn2, {tempName, "processor"});
+
+  const HWND list = wizard.Control(id::ChartList1);
+  Click(list);
+  PressKey(list, VK_DOWN);
+  PressKey(list, VK_RETURN);
+  ASSERT_EQ(ComboSelectedText(list), "USDJPY (p2)");
+
+  wizard.Click(id::NextBtn2);
+  ASSERT_TRUE(WaitUntil([&] { return wizard.PageShown(id::Page3); })) << (wizard.MessageShowing() ? wizard.TakeMessage().text : "");
+  EXPECT_EQ(wizard.Focused(), wizard.Control(id::CloseBtn));
+
+  const struct {
+    std::string package;
+    std::string target;
+  } copies[] = {
+      {"Vantrel.ex4", provider + "\\experts\\Vantrel.ex4"},
+      {"Vantrel.dll", provider + "\\experts\\Libraries\\Vantrel.dll"},
+      {"StdLib.ex4", provider + "\\experts\\Libraries\\StdLib.ex4"},
+      {"Quorbin.ex4", processor + "\\experts\\Quorbin.ex4"},
+      {"Quorbin.dll", processor + "\\experts\\Libraries\\Quorbin.dll"},
+      {"StdLib.ex4", processor + "\\experts\\Libraries\\StdLib.ex4"},
+  };
+  for (const auto& copy : copies) {
+    ASSERT_TRUE(FileExists(copy.target)) << copy.target;
+    EXPECT_EQ(ReadFileBytes(copy.target), PackageFileContent(copy.package)) << copy.target;
+  }
+  const std::string queue = processor + "\\Experts\\Files";
+  EXPECT_EQ(ReadFileBytes(provider + "\\Profiles\\Default\\p1.chr"), ChartProfile("EURUSD"));
+  const std::string chosen = ReadFileBytes(provider + "\\Profiles\\Default\\p2.chr");
+  EXPECT_NE(chosen.find("name=Vantrel\r\n"), std::string::npos) << chosen;
+  EXPECT_NE(chosen.find("DestinationDir=" + queue + "\r\n"), std::string::npos) << chosen;
+  const std::string processorChart = ReadFileBytes(processor + "\\Profiles\\Default\\q1.chr");
+  EXPECT_NE(processorChart.find("name=Quorbin\r\n"), std::string::npos) << processorChart;
+  EXPECT_NE(processorChart.find("SourceDir=" + queue + "\r\n"), std::string::npos) << processorChart;
+
+  wizard.Click(id::CloseBtn);
+  EXPECT_EQ(wizard.Program().WaitForExit(), std::optional<DWORD>(0));
+}
+
+}  // namespace

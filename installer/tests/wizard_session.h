@@ -1,0 +1,49 @@
+#pragma once
+// The wizard started for one test, and the steps a user takes in it.
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "window_driver.h"
+
+class WizardSession {
+ public:
+  // Starts the installer with the given current folder and waits for its main window.
+  WizardSession(const std::string& exe, const std::string& currentFolder);
+
+  windriver::LaunchedProgram& Program() { return program_; }
+  HWND Main() const { return main_; }
+  HWND Control(int id) const;        // in the main window
+  HWND DialogControl(int id) const;  // in the folder dialog
+  HWND Focused() const;
+  bool PageShown(int pageId) const;
+
+  void Click(int id);
+  void NextToOptions();
+
+  // The folder dialog: opened by a "..." button, left by one of its buttons.
+  HWND OpenFolderDialog(int pickButtonId);
+  HWND FolderDialog() const;
+  std::vector<std::string> FolderRows() const;
+  void OpenRow(const std::string& name);       // double-click on the row
+  void HighlightRow(const std::string& name);  // single click
+  void CloseFolderDialog(int buttonId);         // SelectBtn or CloseBtn
+
+  // Opens the dialog, opens the given rows in turn, then "Select".
+  void PickFolder(int pickButtonId, const std::vector<std::string>& rows);
+
+  // A message box: waits for it, reads it, answers it with Enter and waits until it is gone.
+  struct Message {
+    std::string text;
+    bool icon;
+  };
+  Message TakeMessage();
+  bool MessageShowing() const;
+
+ private:
+  windriver::LaunchedProgram program_;
+  HWND main_;
+  HWND dialog_ = nullptr;
+};
