@@ -14,9 +14,11 @@ std::string ReadProfileBytes(const std::string& path);
 // The same, as lines under the text rules of profiles.
 Lines ReadProfile(const std::string& path);
 
-// Replaces the file whole or not at all: the text goes to a temporary file beside it, which then
-// takes the profile's place in one step. Throws InstallError "Cannot create file ..." or
-// "Stream write error"; on any failure the old profile keeps its bytes.
+// Replaces the file whole or not at all: the text goes to a temporary file beside it ("<path>.~tmp"),
+// flushed to disk, which then takes the profile's place in one rename. Throws InstallError
+// "Cannot create file "<full path>". <system text>" (a read-only profile gives the access-denied
+// text and stays read-only) or "Stream write error"; on any failure the old profile keeps its
+// bytes and the temporary file is gone.
 void WriteProfile(const std::string& path, const Lines& lines);
 
 }  // namespace installer
