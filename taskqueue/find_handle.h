@@ -1,0 +1,28 @@
+#pragma once
+
+#include <windows.h>
+
+namespace taskqueue {
+
+// Owns one folder enumeration.
+class FindHandle {
+ public:
+  explicit FindHandle(HANDLE handle) : handle_(handle) {}
+  ~FindHandle() {
+    if (Valid()) FindClose(handle_);
+  }
+  FindHandle(const FindHandle&) = delete;
+  FindHandle& operator=(const FindHandle&) = delete;
+
+  bool Valid() const { return handle_ != INVALID_HANDLE_VALUE; }
+  HANDLE Get() const { return handle_; }
+
+ private:
+  HANDLE handle_;
+};
+
+// FindFirstFileExA without the 8.3 name, which the callers never look at and which costs time;
+// systems older than Windows 7 reject that level, and get the standard one.
+FindHandle FindFirst(const char* pattern, WIN32_FIND_DATAA& entry);
+
+}  // namespace taskqueue

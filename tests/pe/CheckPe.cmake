@@ -1,0 +1,30 @@
+# tessaline_check_pe(<test name> <target> [MACHINE i386|x86-64] [DLL]
+#                    [EXPORTS Name[:popped bytes]...] [ALLOW_IMPORTS Dll...])
+# Registers a ctest entry that checks the built binary with objdump (no Wine needed): file
+# format, DLL flag, exact undecorated exports and the bytes each one pops, and that only
+# system DLLs are imported.
+include_guard(GLOBAL)
+
+set(TESSALINE_CHECK_PE_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/check-pe.sh CACHE INTERNAL "")
+find_program(TESSALINE_BASH bash REQUIRED)
+
+function(tessaline_check_pe name target)
+  cmake_parse_arguments(PARSE_ARGV 2 CHECK "DLL" "MACHINE" "EXPORTS;ALLOW_IMPORTS")
+  if(NOT CMAKE_OBJDUMP)
+    message(FATAL_ERROR "tessaline_check_pe: no objdump for this toolchain")
+  endif()
+  set(options --objdump ${CMAKE_OBJDUMP})
+  if(CHECK_MACHINE)
+    list(APPEND options --machine ${CHECK_MACHINE})
+  endif()
+  if(CHECK_DLL)
+    list(APPEND options --dll)
+  endif()
+  foreach(export IN LISTS CHECK_EXPORTS)
+    list(APPEND options --export ${export})
+  endforeach()
+  foreach(dll IN LISTS CHECK_ALLOW_IMPORTS)
+    list(APPEND options --allow-import ${dll})
+  endforeach()
+  add_test(NAME ${name} COMMAND ${TESSALINE_BASH} ${TESSALINE_CHECK_PE_SCRIPT} ${options} $<TARGET_FILE:${target}>)
+endfunction()
