@@ -36,6 +36,9 @@ TEST_F(WizardTest, PagesChangeOnlyByTheirButtonsAndFocusTheirFirstControl) {
   EXPECT_TRUE(wizard.PageShown(id::Page1));
   EXPECT_FALSE(wizard.PageShown(id::Page2));
   EXPECT_EQ(wizard.Focused(), wizard.Control(id::PageCtrl));
+  const RECT client = ClientRect(wizard.Main());
+  EXPECT_EQ(client.right, 404);
+  EXPECT_EQ(client.bottom, 274);
 
   PressKey(wizard.Main(), VK_RETURN);  // nothing has the focus that answers Enter
   EXPECT_TRUE(wizard.PageShown(id::Page1));
@@ -54,8 +57,11 @@ TEST_F(WizardTest, PagesChangeOnlyByTheirButtonsAndFocusTheirFirstControl) {
   }
 
   // A "..." button takes no focus; while its dialog is open the main window takes no input.
-  wizard.OpenFolderDialog(id::PickPatchBtn1);
+  const HWND dialog = wizard.OpenFolderDialog(id::PickPatchBtn1);
   EXPECT_FALSE(IsEnabled(wizard.Main()));
+  const RECT dialogClient = ClientRect(dialog);
+  EXPECT_EQ(dialogClient.right, 303);
+  EXPECT_EQ(dialogClient.bottom, 318);
   wizard.CloseFolderDialog(dlg::CloseBtn);
   EXPECT_TRUE(IsEnabled(wizard.Main()));
   EXPECT_EQ(wizard.Focused(), wizard.Control(id::NextBtn2));
