@@ -169,6 +169,14 @@ TEST_F(WizardTest, AProfileThatCannotBeReadIsReportedByTheDefaultErrorDisplay) {
   EXPECT_TRUE(wizard.Program().IsRunning());
 }
 
+// Picks a drive in the dialog's drive list with the keyboard, as a user would.
+void ChooseDrive(WizardSession& wizard, char letter) {
+  const HWND drives = wizard.DialogControl(dlg::Drive);
+  Click(drives);
+  PressKey(drives, static_cast<WORD>(letter));
+  PressKey(drives, VK_RETURN);
+}
+
 TEST_F(WizardTest, FolderDialogYieldsTheOpenFolderAndKeepsItsState) {
   const std::string root = MakeTerminal(temp, "root", {{"a.chr", ChartProfile("EURUSD")}});
   temp.MakeFolder("root\\.dotted");
@@ -217,14 +225,6 @@ TEST_F(WizardTest, FolderDialogYieldsTheOpenFolderAndKeepsItsState) {
   EXPECT_EQ(Text(wizard.Control(id::ProviderPath)), root);
 }
 
-// Picks a drive in the dialog's drive list with the keyboard, as a user would.
-void ChooseDrive(WizardSession& wizard, char letter) {
-  const HWND drives = wizard.DialogControl(dlg::Drive);
-  Click(drives);
-  PressKey(drives, static_cast<WORD>(letter));
-  PressKey(drives, VK_RETURN);
-}
-
 TEST_F(WizardTest, ADriveRootKeepsItsBackslash) {
   if (!WineDrive::Available()) GTEST_SKIP() << "maps a drive letter the way Wine does";
   MakeTerminal(temp, "drive", {{"a.chr", ChartProfile("EURUSD")}});
@@ -245,6 +245,7 @@ TEST_F(WizardTest, ADriveThatCannotBeOpenedKeepsThePreviousFolder) {
   WizardSession wizard(exe, temp.Path());
   wizard.NextToOptions();
   wizard.OpenFolderDialog(id::PickPatchBtn1);
+  wizard.OpenRow("package");
   const std::vector<std::string> before = wizard.FolderRows();
   ChooseDrive(wizard, drive.Letter());
   const auto error = wizard.TakeMessage();
@@ -252,9 +253,45 @@ TEST_F(WizardTest, ADriveThatCannotBeOpenedKeepsThePreviousFolder) {
   EXPECT_TRUE(error.icon);
   EXPECT_EQ(ComboSelectedText(wizard.DialogControl(dlg::Drive)), std::string(1, static_cast<char>(drive.Letter() - 'A' + 'a')) + ":");
   EXPECT_EQ(wizard.FolderRows(), before);
+  ChooseDrive(wizard, 'C');  // the drive of the open folder: it stays open
+  EXPECT_EQ(wizard.FolderRows(), before);
   wizard.CloseFolderDialog(dlg::SelectBtn);
   EXPECT_EQ(Text(wizard.Control(id::ProviderPath)), "");  // the open folder is no terminal root
   EXPECT_EQ(wizard.TakeMessage().text, "It is not Meta Trader 4 root folder");
+}
+
+TEST_F(WizardTest, CloseBoxesCancelTheDialogAndEndTheProgram) {
+  MakeTerminal(temp, "provider", {});
+  WizardSession wizard(exe, temp.Path());
+  wizard.NextToOptions();
+  const HWND dialog = wizard.OpenFolderDialog(id::PickPatchBtn1);
+  wizard.OpenRow("provider");
+  KeyChord(dialog, {VK_MENU, VK_F4});
+  ASSERT_TRUE(WaitUntil([&] { return !IsVisible(dialog); }));
+  EXPECT_TRUE(IsEnabled(wizard.Main()));
+  EXPECT_EQ(Text(wizard.Control(id::ProviderPath)), "");
+
+  KeyChord(wizard.Main(), {VK_MENU, VK_F4});
+  EXPECT_EQ(wizard.Program().WaitForExit(), std::optional<DWORD>(0));
+}
+
+TEST_F(WizardTest, AFailedRunIsReportedAndKeepsTheOptionsPage) {
+  const std::string provider = MakeTerminal(temp, "provider", {{"p1.chr", ChartProfile("EURUSD")}});
+  const std::string processor = MakeTerminal(temp, "processor", {{"q1.chr", ChartProfile("GBPUSD")}});
+  ASSERT_TRUE(DeleteFileA((temp / "package\\Files\\Quorbin.dll").c_str()));
+  WizardSession wizard(exe, temp.Path());
+  wizard.NextToOptions();
+  wizard.PickFolder(id::PickPatchBtn1, {"provider"});
+  wizard.PickFolder(id::PickPathBtn2, {tempName, "processor"});
+
+  wizard.Click(id::NextBtn2);
+  const auto message = wizard.TakeMessage();
+  EXPECT_EQ(message.text, "Can not copy Quorbin.dll");
+  EXPECT_FALSE(message.icon);
+  EXPECT_TRUE(wizard.PageShown(id::Page2));
+  EXPECT_TRUE(FileExists(processor + "\\experts\\Quorbin.ex4"));
+  EXPECT_FALSE(FileExists(processor + "\\experts\\Libraries\\StdLib.ex4"));
+  EXPECT_EQ(ReadFileBytes(provider + "\\Profiles\\Default\\p1.chr"), ChartProfile("EURUSD"));
 }
 
 TEST_F(WizardTest, InstallsThroughTheWindow) {
