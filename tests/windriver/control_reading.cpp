@@ -77,8 +77,8 @@ std::vector<std::string> ListItems(HWND listBox) {
 int ListSelection(HWND listBox) { return static_cast<int>(Ask(listBox, LB_GETCURSEL, 0, 0)); }
 
 RECT ListItemScreenRect(HWND listBox, int index) {
-  // LB_GETITEMRECT's RECT does not travel between processes everywhere; the item height and the
-  // top index do, and every item of a standard list has the same height.
+  // From plain numbers, not LB_GETITEMRECT, whose RECT would have to travel between processes;
+  // every item of a fixed-height list has the same height.
   const LRESULT height = Ask(listBox, LB_GETITEMHEIGHT, 0, 0);
   const LRESULT top = Ask(listBox, LB_GETTOPINDEX, 0, 0);
   if (height <= 0 || top < 0) throw std::runtime_error("Cannot measure list items");

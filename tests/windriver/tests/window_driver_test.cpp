@@ -22,7 +22,9 @@ std::string SampleExePath() {
 class SampleWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "windows need an X display: run under xvfb-run -a";
+    if (RunningUnderWine()) {
+      ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "windows need an X display: run under xvfb-run -a";
+    }
     program_ = std::make_unique<LaunchedProgram>(SampleExePath());
     window_ = WaitForTopLevel(program_->ProcessId(), "Driver sample");
     ASSERT_NE(window_, nullptr) << "the sample window did not appear";
@@ -69,8 +71,11 @@ TEST_F(SampleWindow, TypesIntoTheClickedEditAndReplacesASelection) {
   const HWND edit = Control(kEdit);
   Click(edit);
   EXPECT_EQ(FocusedControl(window_), edit);
-  TypeText(edit, "EURUSD 1.0850 & more");
-  EXPECT_EQ(Text(edit), "EURUSD 1.0850 & more");
+  // Long enough that the program is still handling keys when TypeText has sent them all.
+  std::string text;
+  for (int i = 0; i < 12; ++i) text += "EURUSD 1.0850 & more ";
+  TypeText(edit, text);
+  EXPECT_EQ(Text(edit), text);
   KeyChord(edit, {VK_SHIFT, VK_HOME});
   TypeText(edit, "gone");
   EXPECT_EQ(Text(edit), "gone");
