@@ -8,6 +8,7 @@ namespace {
 
 struct State {
   std::string title;
+  HWND mainWindow = nullptr;
   std::function<std::string(std::string_view)> errorText = [](std::string_view text) {
     return std::string(text);
   };
@@ -24,8 +25,13 @@ bool IsForm(HWND window) {
   return lstrcmpA(className, kFormClass) == 0;
 }
 
-// The message box belongs to the active window of this thread, which stays disabled meanwhile.
-HWND MessageOwner() { return GetActiveWindow(); }
+// The message box belongs to the active window of this thread, which stays disabled meanwhile;
+// with the program in the background, to the main window's topmost popup.
+HWND MessageOwner() {
+  if (HWND active = GetActiveWindow()) return active;
+  const HWND main = Shared().mainWindow;
+  return main && IsWindow(main) ? GetLastActivePopup(main) : nullptr;
+}
 
 }  // namespace
 
@@ -47,6 +53,7 @@ void Application::ShowException(const std::exception& error) {
 }
 
 int Application::Run(Form& mainForm) {
+  Shared().mainWindow = mainForm.Handle();
   mainForm.Show();
   MSG message;
   for (;;) {

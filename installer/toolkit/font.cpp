@@ -15,11 +15,11 @@ Font::Font(const char* face, int pixelHeight)
 
 Font::~Font() { DeleteObject(handle_); }
 
-int Font::LineHeight() const {
+int LineHeight(HFONT font) {
   HDC dc = GetDC(nullptr);
   TEXTMETRICA metrics{};
   {
-    SelectedObject selected(dc, handle_);
+    SelectedObject selected(dc, font);
     GetTextMetricsA(dc, &metrics);
   }
   ReleaseDC(nullptr, dc);

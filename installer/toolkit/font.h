@@ -15,11 +15,13 @@ class Font {
   Font& operator=(const Font&) = delete;
 
   HFONT Handle() const { return handle_; }
-  int LineHeight() const;  // tmHeight: the height of one line of text
 
  private:
   HFONT handle_;
 };
+
+// The height of one line of text in the font (tmHeight).
+int LineHeight(HFONT font);
 
 // Selects a GDI object into a device context for one scope.
 class SelectedObject {

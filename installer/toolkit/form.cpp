@@ -160,9 +160,7 @@ HWND Form::CreateControl(const ControlRow& row, HWND parent) {
     case Kind::GroupBox:
       return create(WS_EX_CONTROLPARENT, kGroupBoxClass, row.text, WS_CLIPCHILDREN, box);
     case Kind::LabelledEdit: {
-      const int captionHeight = Font(row.font.face ? row.font.face : description_.font.face,
-                                     row.font.face ? row.font.pixelHeight : description_.font.pixelHeight)
-                                    .LineHeight();
+      const int captionHeight = LineHeight(font);
       RECT caption{box.left, box.top - kLabelledEditSpacing - captionHeight, box.right,
                    box.top - kLabelledEditSpacing};
       HWND label = CreateWindowExA(0, "STATIC", row.caption ? row.caption : "",
