@@ -12,8 +12,8 @@ namespace {
 
 bool IsFolder(const WIN32_FIND_DATAA& entry) { return (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0; }
 
-bool SortsBefore(const char* name, const std::string& best) {
-  return CompareStringA(LOCALE_USER_DEFAULT, NORM_IGNORECASE, name, -1, best.c_str(),
+bool SortsBefore(const char* name, std::size_t length, const std::string& best) {
+  return CompareStringA(LOCALE_USER_DEFAULT, NORM_IGNORECASE, name, static_cast<int>(length), best.c_str(),
                         static_cast<int>(best.size())) == CSTR_LESS_THAN;
 }
 
@@ -35,8 +35,9 @@ std::optional<std::string> FirstWaitingTask(const std::string& folder) {
   std::optional<std::string> best;
   do {
     if (IsFolder(entry)) continue;  // a renamed folder would block the queue for good
-    if (!IsTaskName(entry.cFileName, std::strlen(entry.cFileName))) continue;
-    if (!best || SortsBefore(entry.cFileName, *best)) best = entry.cFileName;
+    const std::size_t length = std::strlen(entry.cFileName);
+    if (!IsTaskName(entry.cFileName, length)) continue;
+    if (!best || SortsBefore(entry.cFileName, length, *best)) best.emplace(entry.cFileName, length);
   } while (FindNextFileA(search.Get(), &entry));
   return best;
 }

@@ -91,6 +91,6 @@ int main() {
               "ratio");
   Measure(10, 201);
   Measure(1000, 51);
-  Measure(10000, 21);
+  Measure(10000, 31);
   return 0;
 }
