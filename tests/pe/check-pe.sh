@@ -49,6 +49,8 @@ fi
 
 # Imports: "DLL Name: KERNEL32.dll" lines.
 imports=$(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers")
+# Every binary of ours imports at least KERNEL32; nothing found means objdump's output was not understood.
+[ -n "$imports" ] || fail "no import table found"
 while read -r dll; do
   [ -n "$dll" ] || continue
   lower=${dll,,}
@@ -68,7 +70,7 @@ if [ ${#exports[@]} -gt 0 ]; then
   for e in "${exports[@]}"; do wanted_names+=("${e%%:*}"); done
   actual=$(cut -d' ' -f2- <<<"$names" | sort)
   expected=$(printf '%s\n' "${wanted_names[@]}" | sort)
-  [ "$actual" = "$expected" ] || fail "exports $(tr '\n' ' ' <<<"$actual")instead of $(tr '\n' ' ' <<<"$expected")"
+  [ "$actual" = "$expected" ] || fail "exports '$(paste -sd' ' <<<"$actual")' instead of '$(paste -sd' ' <<<"$expected")'"
 
   for e in "${exports[@]}"; do
     name=${e%%:*}
@@ -91,4 +93,4 @@ if [ ${#exports[@]} -gt 0 ]; then
   done
 fi
 
-echo "check-pe: $file: ${format:-?}${machine:+ ok}, imports $(tr '\n' ' ' <<<"$imports")${exports[*]:+, exports ${exports[*]}}"
+echo "check-pe: $file: ${format:-?}, imports $(paste -sd' ' <<<"$imports")${exports[*]:+, exports ${exports[*]}}: ok"
