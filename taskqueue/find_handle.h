@@ -21,8 +21,8 @@ class FindHandle {
   HANDLE handle_;
 };
 
-// FindFirstFileExA without the 8.3 name, which the callers never look at and which costs time;
-// systems older than Windows 7 reject that level, and get the standard one.
+// FindFirstFileExA without the 8.3 name, which the callers never look at (Windows can skip
+// making it); systems older than Windows 7 reject that level and get the standard one.
 FindHandle FindFirst(const char* pattern, WIN32_FIND_DATAA& entry);
 
 }  // namespace taskqueue

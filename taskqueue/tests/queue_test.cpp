@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,13 +13,14 @@ namespace {
 
 constexpr char kCurrent[] = "CurrentTask.dat";
 
-// Every entry of a folder, as "name" for files and "name\" for folders; each file holds its own
-// name, so a listing also shows which file went where.
+// Every entry of a folder: "name=content" for files, "name\" for folders. Each task file holds
+// its own name, so a listing also shows which file went where.
 std::set<std::string> Listing(const std::string& folder) {
   std::set<std::string> entries;
   WIN32_FIND_DATAA entry;
   HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &entry);
   if (search == INVALID_HANDLE_VALUE) return entries;
+  const std::unique_ptr<void, decltype(&FindClose)> closer(search, &FindClose);
   do {
     const std::string name = entry.cFileName;
     if (name == "." || name == "..") continue;
@@ -28,7 +30,6 @@ std::set<std::string> Listing(const std::string& folder) {
       entries.insert(name + "=" + ReadFileBytes(folder + "\\" + name));
     }
   } while (FindNextFileA(search, &entry));
-  FindClose(search);
   return entries;
 }
 
@@ -64,7 +65,7 @@ const PromotionCase kPromotionCases[] = {
     {"a short-alias match beside a task", {"task0.data", "task0.dat~", "task1.dat"}, {}, "task1.dat"},
 };
 
-TEST_F(QueueTest, PromotesTheFirstWaitingTaskOnly) {
+TEST(Promotion, TakesTheFirstWaitingTaskOnly) {
   for (const PromotionCase& c : kPromotionCases) {
     SCOPED_TRACE(c.label);
     TempFolder queue;
@@ -84,7 +85,7 @@ TEST_F(QueueTest, PromotesTheFirstWaitingTaskOnly) {
 }
 
 // The alias case above proves something only where the wildcard really matches those names.
-TEST_F(QueueTest, WildcardMatchesTheAliasNamesThatTheLibraryRejects) {
+TEST(Promotion, WildcardMatchesTheAliasNamesThatAreRejected) {
   for (const char* name : {"task1.dat~", "task1.data"}) {
     TempFolder queue;
     queue.WriteFile(name, name);
