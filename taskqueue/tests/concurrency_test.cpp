@@ -26,7 +26,6 @@ class Handle {
   Handle(const Handle&) = delete;
   Handle& operator=(const Handle&) = delete;
   HANDLE Get() const { return handle_; }
-  HANDLE* Out() { return &handle_; }
 
  private:
   HANDLE handle_;
