@@ -32,4 +32,11 @@ else()
   endforeach()
 endif()
 
+# It must start on a machine that has nothing but the system's DLLs.
+if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+  tessaline_check_pe(installer_binary installer MACHINE i386)
+else()
+  tessaline_check_pe(installer_binary installer MACHINE x86-64)
+endif()
+
 add_subdirectory(tests)
