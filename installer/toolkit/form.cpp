@@ -121,9 +121,9 @@ void Form::CreateControls() {
   }
 }
 
-HFONT Form::FontFor(const FontSpec& spec) {
-  if (!spec.face) return font_->Handle();
-  ownFonts_.push_back(std::make_unique<Font>(spec.face, spec.pixelHeight));
+HFONT Form::FontFor(const FontSpec& font) {
+  if (!font.face) return font_->Handle();
+  ownFonts_.push_back(std::make_unique<Font>(font.face, font.pixelHeight));
   return ownFonts_.back()->Handle();
 }
 

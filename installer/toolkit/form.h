@@ -53,7 +53,7 @@ class Form {
 
   void CreateControls();
   HWND CreateControl(const ControlRow& row, HWND parent);
-  HFONT FontFor(const FontSpec& spec);
+  HFONT FontFor(const FontSpec& font);
   Control& FindControl(std::string_view name) const;
   Control* FindControl(int id) const;
   HWND FirstFocusable() const;

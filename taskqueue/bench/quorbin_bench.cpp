@@ -32,17 +32,6 @@ double Median(std::vector<double> samples) {
   return samples[samples.size() / 2];
 }
 
-int BareListing(const std::string& pattern) {
-  int count = 0;
-  WIN32_FIND_DATAA entry;
-  HANDLE search = FindFirstFileA(pattern.c_str(), &entry);
-  if (search == INVALID_HANDLE_VALUE) return 0;
-  do ++count;
-  while (FindNextFileA(search, &entry));
-  FindClose(search);
-  return count;
-}
-
 std::string TaskName(int id) {
   char name[32];
   std::snprintf(name, sizeof name, "task%06d.dat", id);
@@ -75,7 +64,7 @@ void Measure(int tasks, int rounds) {
     }
     {
       const Stopwatch watch;
-      listed = BareListing(pattern);
+      listed = CountMatches(pattern);
       listing.push_back(watch.Microseconds());
     }
   }

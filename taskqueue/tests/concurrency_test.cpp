@@ -59,17 +59,6 @@ std::string ReadTakenTask(const std::string& path) {
   return "unreadable";
 }
 
-int CountMatches(const std::string& pattern) {
-  int count = 0;
-  WIN32_FIND_DATAA entry;
-  HANDLE search = FindFirstFileA(pattern.c_str(), &entry);
-  if (search == INVALID_HANDLE_VALUE) return 0;
-  do ++count;
-  while (FindNextFileA(search, &entry));
-  FindClose(search);
-  return count;
-}
-
 // Two processes with two threads each promote while this thread takes every current task by
 // moving it aside, as a careful consumer does. The file system alone arbitrates: every task
 // must come out exactly once, none lost to a rename that replaced a current task.

@@ -28,3 +28,5 @@ class TempFolder {
 std::string ReadFileBytes(const std::string& path);
 bool FileExists(const std::string& path);    // a file, not a folder
 bool FolderExists(const std::string& path);
+// Entries that FindFirstFileA / FindNextFileA report for a wildcard pattern, "." and ".." included.
+int CountMatches(const std::string& pattern);
