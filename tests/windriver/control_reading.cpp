@@ -45,6 +45,14 @@ std::string ReadWide(HWND window, UINT lengthMessage, UINT textMessage, WPARAM i
   return ToCodePage(buffer);
 }
 
+// Every item of a combo box or list box, by that control's count, length and text messages.
+std::vector<std::string> ReadItems(HWND control, UINT countMessage, UINT lengthMessage, UINT textMessage) {
+  std::vector<std::string> items;
+  const LRESULT count = Ask(control, countMessage, 0, 0);
+  for (LRESULT i = 0; i < count; ++i) items.push_back(ReadWide(control, lengthMessage, textMessage, i, false));
+  return items;
+}
+
 }  // namespace
 
 std::string Text(HWND window) {
@@ -52,11 +60,7 @@ std::string Text(HWND window) {
 }
 
 std::vector<std::string> ComboItems(HWND combo) {
-  std::vector<std::string> items;
-  const LRESULT count = Ask(combo, CB_GETCOUNT, 0, 0);
-  for (LRESULT i = 0; i < count; ++i)
-    items.push_back(ReadWide(combo, CB_GETLBTEXTLEN, CB_GETLBTEXT, i, false));
-  return items;
+  return ReadItems(combo, CB_GETCOUNT, CB_GETLBTEXTLEN, CB_GETLBTEXT);
 }
 
 int ComboSelection(HWND combo) { return static_cast<int>(Ask(combo, CB_GETCURSEL, 0, 0)); }
@@ -67,11 +71,7 @@ std::string ComboSelectedText(HWND combo) {
 }
 
 std::vector<std::string> ListItems(HWND listBox) {
-  std::vector<std::string> items;
-  const LRESULT count = Ask(listBox, LB_GETCOUNT, 0, 0);
-  for (LRESULT i = 0; i < count; ++i)
-    items.push_back(ReadWide(listBox, LB_GETTEXTLEN, LB_GETTEXT, i, false));
-  return items;
+  return ReadItems(listBox, LB_GETCOUNT, LB_GETTEXTLEN, LB_GETTEXT);
 }
 
 int ListSelection(HWND listBox) { return static_cast<int>(Ask(listBox, LB_GETCURSEL, 0, 0)); }
