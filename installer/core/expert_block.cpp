@@ -57,18 +57,16 @@ bool InsertBeforeLastChartEnd(Lines& lines, const Lines& block) {
   return true;
 }
 
-std::string QueueFolder(std::string_view processorRoot) {
-  return std::string(processorRoot) + "\\Experts\\Files";
-}
+std::string QueueFolder(std::string_view processorRoot) { return ClassicTerminal(processorRoot).QueueFolder(); }
 
-Lines ProviderExpertBlock(std::string_view processorRoot) {
+Lines ProviderExpertBlock(const Terminal& processor) {
   return {
       "<expert>",
       "name=Vantrel",
       "flags=339",
       "window_num=0",
       "<inputs>",
-      "DestinationDir=" + QueueFolder(processorRoot),
+      "DestinationDir=" + processor.QueueFolder(),
       "LotMultiplier=1.00000000",
       std::string("Copyright=") + kCopyrightNotice,
       "</inputs>",
@@ -76,14 +74,14 @@ Lines ProviderExpertBlock(std::string_view processorRoot) {
   };
 }
 
-Lines ProcessorExpertBlock(std::string_view processorRoot) {
+Lines ProcessorExpertBlock(const Terminal& processor) {
   return {
       "<expert>",
       "name=Quorbin",
       "flags=343",
       "window_num=0",
       "<inputs>",
-      "SourceDir=" + QueueFolder(processorRoot),
+      "SourceDir=" + processor.QueueFolder(),
       "PriceDifferencePips=15",
       "ExpirationHours=1",
       "NumberOfTries=10",
@@ -93,6 +91,14 @@ Lines ProcessorExpertBlock(std::string_view processorRoot) {
       "</inputs>",
       "</expert>",
   };
+}
+
+Lines ProviderExpertBlock(std::string_view processorRoot) {
+  return ProviderExpertBlock(ClassicTerminal(processorRoot));
+}
+
+Lines ProcessorExpertBlock(std::string_view processorRoot) {
+  return ProcessorExpertBlock(ClassicTerminal(processorRoot));
 }
 
 }  // namespace installer

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "profile_text.h"
+#include "terminal_layout.h"
 
 namespace installer {
 
@@ -30,9 +31,14 @@ bool RemoveExpertBlock(Lines& lines, std::string_view expertName);
 // False, lines unchanged, when there is no such line or it is the first line.
 bool InsertBeforeLastChartEnd(Lines& lines, const Lines& block);
 
-// processorRoot + "\Experts\Files", exactly as chosen: no separator added or removed.
+// The queue folder of the classic processor terminal at processorRoot: processorRoot +
+// "\Experts\Files", exactly as chosen, no separator added or removed.
 std::string QueueFolder(std::string_view processorRoot);
 
+// Both blocks point their experts at the processor terminal's queue folder.
+Lines ProviderExpertBlock(const Terminal& processor);
+Lines ProcessorExpertBlock(const Terminal& processor);
+// The same for a classic processor root.
 Lines ProviderExpertBlock(std::string_view processorRoot);
 Lines ProcessorExpertBlock(std::string_view processorRoot);
 

@@ -10,23 +10,30 @@ std::string ExecutableFolder(std::string_view executablePath) {
   return std::string(executablePath.substr(0, driveRoot ? slash + 1 : slash));
 }
 
-std::vector<CopyStep> CopyTable(std::string_view executableFolder, std::string_view providerRoot,
-                                std::string_view processorRoot) {
+std::vector<CopyStep> CopyTable(std::string_view executableFolder, const Terminal& provider,
+                                const Terminal& processor) {
   const std::string package = std::string(executableFolder) + "\\Files\\";
-  const std::string provider(providerRoot);
-  const std::string processor(processorRoot);
+  const std::string providerExperts = provider.ExpertsFolder() + "\\";
+  const std::string providerLibraries = provider.LibrariesFolder() + "\\";
+  const std::string processorExperts = processor.ExpertsFolder() + "\\";
+  const std::string processorLibraries = processor.LibrariesFolder() + "\\";
   return {
-      {package + "Vantrel.ex4", provider + "\\experts\\Vantrel.ex4", "Can not copy Vantrel.ex4"},
-      {package + "Vantrel.dll", provider + "\\experts\\Libraries\\Vantrel.dll", "Can not copy Vantrel.dll"},
-      {package + "StdLib.ex4", provider + "\\experts\\Libraries\\StdLib.ex4", "Can not copy StdLib.ex4"},
-      {package + "Quorbin.ex4", processor + "\\experts\\Quorbin.ex4", "Can not copy Quorbin.ex4"},
-      {package + "Quorbin.dll", processor + "\\experts\\Libraries\\Quorbin.dll", "Can not copy Quorbin.dll"},
-      {package + "StdLib.ex4", processor + "\\experts\\Libraries\\StdLib.ex4", "Can not copy StdLib.ex4"},
+      {package + "Vantrel.ex4", providerExperts + "Vantrel.ex4", "Can not copy Vantrel.ex4"},
+      {package + "Vantrel.dll", providerLibraries + "Vantrel.dll", "Can not copy Vantrel.dll"},
+      {package + "StdLib.ex4", providerLibraries + "StdLib.ex4", "Can not copy StdLib.ex4"},
+      {package + "Quorbin.ex4", processorExperts + "Quorbin.ex4", "Can not copy Quorbin.ex4"},
+      {package + "Quorbin.dll", processorLibraries + "Quorbin.dll", "Can not copy Quorbin.dll"},
+      {package + "StdLib.ex4", processorLibraries + "StdLib.ex4", "Can not copy StdLib.ex4"},
   };
 }
 
+std::vector<CopyStep> CopyTable(std::string_view executableFolder, std::string_view providerRoot,
+                                std::string_view processorRoot) {
+  return CopyTable(executableFolder, ClassicTerminal(providerRoot), ClassicTerminal(processorRoot));
+}
+
 std::string ChartProfilePath(std::string_view root, std::string_view profileFileName) {
-  return std::string(root) + "\\Profiles\\Default\\" + std::string(profileFileName);
+  return ClassicTerminal(root).ChartProfilePath(profileFileName);
 }
 
 }  // namespace installer

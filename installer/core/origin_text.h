@@ -1,0 +1,33 @@
+#pragma once
+// The text of a data folder's origin.txt, which names the installation folder of its terminal.
+// Terminals write it as UTF-16LE with a byte-order mark; 8-bit text is accepted too.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace installer {
+
+enum class OriginEncoding { Utf16LE, Utf8, Ansi };
+
+struct OriginContent {
+  OriginEncoding encoding;
+  std::string_view body;  // the bytes after the byte-order mark
+};
+
+// A path is at most 32767 UTF-16 units; anything longer than that and a mark is not a path.
+inline constexpr std::size_t kMaxOriginBytes = 2 + 2 * 32767;
+
+// The encoding told by the byte-order mark (none: the system's 8-bit code page). Nothing for an
+// empty or oversized file, or UTF-16 with an odd number of bytes.
+std::optional<OriginContent> SplitOriginBytes(std::string_view bytes);
+
+// UTF-16LE bytes as code units.
+std::u16string Utf16LEUnits(std::string_view body);
+
+// The folder the text names: blanks (codes 0 to 32) trimmed from both ends, then one trailing
+// backslash dropped. Nothing when no name is left or a line break or NUL lies inside it.
+std::optional<std::u16string> FolderNameFromText(std::u16string_view text);
+
+}  // namespace installer
