@@ -7,6 +7,7 @@
 #include "core/root_check.h"
 #include "files/chart_profiles.h"
 #include "files/installation.h"
+#include "files/terminal_resolution.h"
 #include "resources/control_ids.h"
 
 namespace {
@@ -93,6 +94,12 @@ void TMainForm::NextBtn2Click() {
     Application::ShowMessage(problem->message);
     return;
   }
+  // Two spellings of one terminal, such as its installation folder and its own data folder.
+  if (installer::SameTerminalFolder(installer::TerminalAt(ProviderPath.Text()),
+                                    installer::TerminalAt(ProcessorPath.Text()))) {
+    Application::ShowMessage(installer::kSelectDifferentFolders);
+    return;
+  }
   try {
     RunInstallation();
   } catch (const std::exception& error) {
@@ -115,19 +122,20 @@ void TMainForm::InstallEADestClick() { ChartList2.box.SetEnabled(InstallEADest.C
 void TMainForm::PickRoot(toolkit::Control& rootField, ChartList& chartList) {
   if (SelectDirFrm->ShowModal() != ModalResult::Ok) return;
   const std::string dir = SelectDirFrm->Directory();
-  if (!installer::IsTerminalRoot(dir)) {
+  const std::optional<installer::Terminal> terminal = installer::ResolveTerminal(dir);
+  if (!terminal) {
     Application::ShowMessage("It is not Meta Trader 4 root folder");
     return;
   }
   rootField.SetText(dir);
-  FillChartList(chartList, dir);
+  FillChartList(chartList, *terminal);
   if (chartList.box.Count() > 0) chartList.box.SetItemIndex(0);
 }
 
-void TMainForm::FillChartList(ChartList& chartList, const std::string& root) {
+void TMainForm::FillChartList(ChartList& chartList, const installer::Terminal& terminal) {
   chartList.box.Clear();
   chartList.choices.clear();
-  installer::ListCharts(root, [&chartList](const installer::ChartChoice& choice) {
+  installer::ListCharts(terminal, [&chartList](const installer::ChartChoice& choice) {
     chartList.choices.push_back(choice);
     chartList.box.Add(choice.entry);
   });

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/chart_entry.h"
+#include "core/terminal_layout.h"
 #include "form.h"
 
 class TSelectDirFrm;
@@ -33,7 +34,7 @@ class TMainForm : public toolkit::Form {
   void InstallEADestClick();
 
   void PickRoot(toolkit::Control& rootField, ChartList& chartList);
-  void FillChartList(ChartList& chartList, const std::string& root);
+  void FillChartList(ChartList& chartList, const installer::Terminal& terminal);
   void RunInstallation();
   static std::optional<std::string> ChosenChart(const toolkit::Control& wanted, const ChartList& chartList);
 

@@ -6,8 +6,7 @@ std::optional<RootProblem> CheckRoots(std::string_view providerRoot, std::string
   if (providerRoot.empty()) return RootProblem{RootField::Provider, "Select signal provider's folder"};
   if (processorRoot.empty()) return RootProblem{RootField::Processor, "Select signal processor's folder"};
   if (providerRoot == processorRoot) {
-    return RootProblem{RootField::None,
-                       "Select different folders for\r\nsignal provider and signal processor"};
+    return RootProblem{RootField::None, kSelectDifferentFolders};
   }
   return std::nullopt;
 }

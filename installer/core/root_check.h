@@ -14,6 +14,9 @@ struct RootProblem {
   std::string message;
 };
 
+inline constexpr const char* kSelectDifferentFolders =
+    "Select different folders for\r\nsignal provider and signal processor";
+
 // Empty provider root, empty processor root, then equal roots (exact text).
 std::optional<RootProblem> CheckRoots(std::string_view providerRoot, std::string_view processorRoot);
 

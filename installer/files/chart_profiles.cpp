@@ -3,16 +3,16 @@
 #include <windows.h>
 
 #include "core/expert_block.h"
-#include "core/install_plan.h"
 #include "profile_file.h"
+#include "terminal_resolution.h"
 #include "win_handles.h"
 
 namespace installer {
 
-std::vector<std::string> ChartProfileNames(const std::string& root) {
+std::vector<std::string> ChartProfileNames(const Terminal& terminal) {
   std::vector<std::string> names;
   // Gathered first: the enumeration is closed before any profile is rewritten beside it.
-  for (FindEnumeration entries(root + "\\Profiles\\Default\\*.chr"); entries.Current(); entries.Next()) {
+  for (FindEnumeration entries(terminal.ProfilesFolder() + "\\*.chr"); entries.Current(); entries.Next()) {
     const WIN32_FIND_DATAA& entry = *entries.Current();
     if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
     names.emplace_back(entry.cFileName);
@@ -20,17 +20,23 @@ std::vector<std::string> ChartProfileNames(const std::string& root) {
   return names;
 }
 
-void RemoveExpertFromCharts(const std::string& root, const std::string& expertName) {
+std::vector<std::string> ChartProfileNames(const std::string& root) { return ChartProfileNames(TerminalAt(root)); }
+
+void RemoveExpertFromCharts(const Terminal& terminal, const std::string& expertName) {
   // A block is named by a line holding exactly "name=<expert>": without those bytes anywhere in
   // the profile there is nothing to find, and most profiles are spared the split into lines.
   const std::string nameLine = "name=" + expertName;
-  for (const std::string& name : ChartProfileNames(root)) {
-    const std::string path = ChartProfilePath(root, name);
+  for (const std::string& name : ChartProfileNames(terminal)) {
+    const std::string path = terminal.ChartProfilePath(name);
     const std::string bytes = ReadProfileBytes(path);
     if (bytes.find(nameLine) == std::string::npos) continue;
     Lines lines = SplitLines(bytes);
     if (RemoveExpertBlock(lines, expertName)) WriteProfile(path, lines);
   }
+}
+
+void RemoveExpertFromCharts(const std::string& root, const std::string& expertName) {
+  RemoveExpertFromCharts(TerminalAt(root), expertName);
 }
 
 namespace {
@@ -42,24 +48,33 @@ void AppendBlock(const std::string& chartProfilePath, const Lines& block) {
 
 }  // namespace
 
+void AddProviderExpert(const std::string& chartProfilePath, const Terminal& processor) {
+  AppendBlock(chartProfilePath, ProviderExpertBlock(processor));
+}
+
+void AddProcessorExpert(const std::string& chartProfilePath, const Terminal& processor) {
+  AppendBlock(chartProfilePath, ProcessorExpertBlock(processor));
+}
+
 void AddProviderExpert(const std::string& chartProfilePath, const std::string& processorRoot) {
-  AppendBlock(chartProfilePath, ProviderExpertBlock(processorRoot));
+  AddProviderExpert(chartProfilePath, TerminalAt(processorRoot));
 }
 
 void AddProcessorExpert(const std::string& chartProfilePath, const std::string& processorRoot) {
-  AppendBlock(chartProfilePath, ProcessorExpertBlock(processorRoot));
+  AddProcessorExpert(chartProfilePath, TerminalAt(processorRoot));
 }
 
-void ListCharts(const std::string& root, const std::function<void(const ChartChoice&)>& add) {
-  for (const std::string& name : ChartProfileNames(root)) {
-    const std::optional<std::string> symbol = FindChartSymbol(ReadProfile(ChartProfilePath(root, name)));
+void ListCharts(const Terminal& terminal, const std::function<void(const ChartChoice&)>& add) {
+  for (const std::string& name : ChartProfileNames(terminal)) {
+    const std::optional<std::string> symbol = FindChartSymbol(ReadProfile(terminal.ChartProfilePath(name)));
     if (symbol) add(ChartChoice{ChartEntryText(*symbol, name), name});
   }
 }
 
-bool IsTerminalRoot(const std::string& root) {
-  const DWORD attributes = GetFileAttributesA((root + "\\Experts\\Libraries").c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+void ListCharts(const std::string& root, const std::function<void(const ChartChoice&)>& add) {
+  ListCharts(TerminalAt(root), add);
 }
+
+bool IsTerminalRoot(const std::string& root) { return ResolveTerminal(root).has_value(); }
 
 }  // namespace installer

@@ -8,24 +8,27 @@
 #include "core/expert_block.h"
 #include "core/install_plan.h"
 #include "install_error.h"
+#include "terminal_resolution.h"
 
 namespace installer {
 
 void RunInstallation(const InstallationInputs& inputs, const std::string& executableFolder) {
-  for (const CopyStep& step : CopyTable(executableFolder, inputs.providerRoot, inputs.processorRoot)) {
+  const Terminal provider = TerminalAt(inputs.providerRoot);
+  const Terminal processor = TerminalAt(inputs.processorRoot);
+  for (const CopyStep& step : CopyTable(executableFolder, provider, processor)) {
     if (!CopyFileA(step.source.c_str(), step.target.c_str(), FALSE)) throw InstallError(step.failureMessage);
   }
 
-  RemoveExpertFromCharts(inputs.providerRoot, kProviderExpertName);
-  RemoveExpertFromCharts(inputs.providerRoot, kProcessorExpertName);
-  RemoveExpertFromCharts(inputs.processorRoot, kProcessorExpertName);
-  RemoveExpertFromCharts(inputs.processorRoot, kProviderExpertName);
+  RemoveExpertFromCharts(provider, kProviderExpertName);
+  RemoveExpertFromCharts(provider, kProcessorExpertName);
+  RemoveExpertFromCharts(processor, kProcessorExpertName);
+  RemoveExpertFromCharts(processor, kProviderExpertName);
 
   if (inputs.providerChartWanted && inputs.providerChartFile) {
-    AddProviderExpert(ChartProfilePath(inputs.providerRoot, *inputs.providerChartFile), inputs.processorRoot);
+    AddProviderExpert(provider.ChartProfilePath(*inputs.providerChartFile), processor);
   }
   if (inputs.processorChartWanted && inputs.processorChartFile) {
-    AddProcessorExpert(ChartProfilePath(inputs.processorRoot, *inputs.processorChartFile), inputs.processorRoot);
+    AddProcessorExpert(processor.ChartProfilePath(*inputs.processorChartFile), processor);
   }
 }
 

@@ -15,7 +15,7 @@ struct InstallationInputs {
   std::optional<std::string> processorChartFile;
 };
 
-// Copies the package files, removes old expert blocks from both terminals and appends the new
+// Works on the terminals both roots resolve to (TerminalAt). Copies the package files, removes old expert blocks from both terminals and appends the new
 // blocks to the chosen charts. Stops at the first failure with an InstallError.
 void RunInstallation(const InstallationInputs& inputs, const std::string& executableFolder);
 

@@ -27,16 +27,31 @@ void RemoveTree(const std::string& path) {
   RemoveDirectoryA(path.c_str());
 }
 
+std::string SystemTempFolder() {
+  char base[MAX_PATH];
+  const DWORD length = GetTempPathA(MAX_PATH, base);
+  if (length == 0 || length >= MAX_PATH) throw std::runtime_error("no temporary folder");
+  return std::string(base, length - 1);  // without its trailing backslash
+}
+
+// Creates a folder and its missing parents.
+void MakeFolders(const std::string& path) {
+  for (std::size_t at = path.find('\\', 3); at != std::string::npos; at = path.find('\\', at + 1)) {
+    CreateDirectoryA(path.substr(0, at).c_str(), nullptr);
+  }
+  CreateDirectoryA(path.c_str(), nullptr);
+}
+
 }  // namespace
 
-TempFolder::TempFolder() {
-  char base[MAX_PATH];
-  if (GetTempPathA(MAX_PATH, base) == 0) throw std::runtime_error("no temporary folder");
+TempFolder::TempFolder() : TempFolder(SystemTempFolder()) {}
+
+TempFolder::TempFolder(const std::string& parent) {
+  MakeFolders(parent);
   static unsigned serial = 0;
   for (;;) {
-    const std::string candidate = std::string(base) + "tessaline-" +
-                                  std::to_string(GetCurrentProcessId()) + "-" +
-                                  std::to_string(++serial);
+    const std::string candidate =
+        parent + "\\tessaline-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++serial);
     if (CreateDirectoryA(candidate.c_str(), nullptr)) {
       path_ = candidate;
       return;

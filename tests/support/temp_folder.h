@@ -1,11 +1,13 @@
 #pragma once
-// A fresh folder under the system's temporary folder, removed with everything in it at the end.
+// A fresh folder under the system's temporary folder (or another one), removed with everything in it at the end.
 
 #include <string>
 
 class TempFolder {
  public:
   TempFolder();
+  // The same below a given folder, which is created with its missing parents if need be.
+  explicit TempFolder(const std::string& parent);
   ~TempFolder();
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;

@@ -1,0 +1,82 @@
+#include "terminal_resolution.h"
+
+#include <windows.h>
+
+#include "data_folders.h"
+#include "file_kinds.h"
+#include "wide_text.h"
+#include "win_handles.h"
+
+namespace installer {
+
+namespace {
+
+constexpr const char* kTerminalProgram = "\\terminal.exe";
+
+// A data folder chosen as it is: a portable installation holds terminal.exe itself; one under the
+// application data names its installation in origin.txt.
+std::string InstallationFolderOf(const std::string& dataFolder) {
+  if (IsFile(dataFolder + kTerminalProgram)) return dataFolder;
+  const std::optional<std::wstring> origin = OriginFolder(dataFolder);
+  if (!origin) return dataFolder;
+  const std::optional<std::string> installation = AnsiFromWide(*origin);
+  if (!installation || !IsFile(*installation + kTerminalProgram)) return dataFolder;
+  return *installation;
+}
+
+struct FolderIdentity {
+  DWORD volume;
+  DWORD indexHigh;
+  DWORD indexLow;
+  bool operator==(const FolderIdentity& other) const {
+    return volume == other.volume && indexHigh == other.indexHigh && indexLow == other.indexLow;
+  }
+};
+
+std::optional<FolderIdentity> IdentityOf(const std::string& folder) {
+  // Backup semantics open a folder; no access is asked, so nothing else is blocked.
+  FileHandle handle(CreateFileA(folder.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  BY_HANDLE_FILE_INFORMATION information;
+  if (!handle.IsOpen() || !GetFileInformationByHandle(handle.Get(), &information)) return std::nullopt;
+  return FolderIdentity{information.dwVolumeSerialNumber, information.nFileIndexHigh, information.nFileIndexLow};
+}
+
+std::optional<std::wstring> FullWidePath(const std::string& path) {
+  char full[MAX_PATH * 4];
+  const DWORD length = GetFullPathNameA(path.c_str(), sizeof full, full, nullptr);
+  if (length == 0 || length >= sizeof full) return std::nullopt;
+  std::string text(full, length);
+  while (text.size() > 3 && text.back() == '\\') text.pop_back();
+  return WideFromCodePage(text, CP_ACP);
+}
+
+}  // namespace
+
+std::optional<Terminal> ResolveTerminal(const std::string& chosenFolder) {
+  return ResolveTerminal(chosenFolder, RoamingApplicationDataFolder());
+}
+
+std::optional<Terminal> ResolveTerminal(const std::string& chosenFolder, const std::string& applicationData) {
+  if (IsFolder(chosenFolder + FoldersOf(TerminalLayout::DataFolder).marker)) {
+    return DataFolderTerminal(chosenFolder, InstallationFolderOf(chosenFolder), chosenFolder);
+  }
+  if (IsFolder(chosenFolder + FoldersOf(TerminalLayout::Classic).marker)) return ClassicTerminal(chosenFolder);
+  if (!IsFile(chosenFolder + kTerminalProgram)) return std::nullopt;
+  const std::optional<std::string> dataFolder = FindDataFolder(chosenFolder, applicationData);
+  if (!dataFolder) return std::nullopt;
+  return DataFolderTerminal(chosenFolder, chosenFolder, *dataFolder);
+}
+
+Terminal TerminalAt(const std::string& root) { return ResolveTerminal(root).value_or(ClassicTerminal(root)); }
+
+bool SameTerminalFolder(const Terminal& first, const Terminal& second) {
+  const std::optional<FolderIdentity> firstIdentity = IdentityOf(first.dataFolder);
+  const std::optional<FolderIdentity> secondIdentity = IdentityOf(second.dataFolder);
+  if (firstIdentity && secondIdentity) return *firstIdentity == *secondIdentity;
+  const std::optional<std::wstring> firstPath = FullWidePath(first.dataFolder);
+  const std::optional<std::wstring> secondPath = FullWidePath(second.dataFolder);
+  return firstPath && secondPath && SameFileName(*firstPath, *secondPath);
+}
+
+}  // namespace installer

@@ -1,0 +1,25 @@
+#pragma once
+// What terminal a folder chosen by the user stands for.
+
+#include <optional>
+#include <string>
+
+#include "../core/terminal_layout.h"
+
+namespace installer {
+
+// In this order: a folder holding MQL4\Libraries is a data folder itself (a portable terminal);
+// one holding Experts\Libraries is a classic terminal; one holding terminal.exe is an
+// installation whose data folder under the user's application data names it in origin.txt.
+// Nothing when the folder is none of these.
+std::optional<Terminal> ResolveTerminal(const std::string& chosenFolder);
+// The same with the application-data folder given.
+std::optional<Terminal> ResolveTerminal(const std::string& chosenFolder, const std::string& applicationData);
+
+// The terminal the run works on for a root: as resolved, or the classic layout at root.
+Terminal TerminalAt(const std::string& root);
+
+// True when both terminals keep their files in one folder, however the two were chosen.
+bool SameTerminalFolder(const Terminal& first, const Terminal& second);
+
+}  // namespace installer
