@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "files/data_folders.h"
 #include "resources/control_ids.h"
 #include "temp_folder.h"
 #include "terminal_folders.h"
@@ -23,6 +24,12 @@ namespace dlg = SelectDirFrmIds;
 namespace {
 
 std::string LastName(const std::string& path) { return path.substr(path.rfind('\\') + 1); }
+
+std::string Utf16LEWithMark(const std::string& ascii) {
+  std::string bytes = "\xFF\xFE";
+  for (const char c : ascii) bytes += std::string{c, '\0'};
+  return bytes;
+}
 
 class WizardTest : public ::testing::Test {
  protected:
@@ -144,6 +151,37 @@ TEST_F(WizardTest, ChartListsFollowTheChosenFolderAndTheCheckBox) {
   EXPECT_TRUE(IsChecked(check));
   EXPECT_TRUE(IsEnabled(list));
   EXPECT_TRUE(IsEnabled(wizard.Control(id::ChartList1)));
+}
+
+// Today's terminals keep their charts in a data folder under the user's application data, whose
+// origin.txt names the installation folder the user picks.
+TEST_F(WizardTest, AnInstallationFolderListsTheChartsOfItsDataFolder) {
+  const TempFolder data(installer::RoamingApplicationDataFolder() + "\\MetaQuotes\\Terminal");
+  const std::string dataName = LastName(data.Path());
+  // The installation is placed inside its data folder, so that the dialog reaches both from one
+  // starting folder.
+  const std::string installation = data / "inst";
+  data.WriteFile("inst\\terminal.exe", "MZ");
+  data.MakeFolder("MQL4\\Libraries");
+  data.WriteFile("profiles\\default\\chart01.chr", ChartProfile("EURUSD"));
+  data.WriteFile("origin.txt", Utf16LEWithMark(installation));
+  WizardSession wizard(exe, data.Path().substr(0, data.Path().rfind('\\')));
+  wizard.NextToOptions();
+
+  wizard.PickFolder(id::PickPathBtn2, {dataName, "inst"});
+  EXPECT_EQ(Text(wizard.Control(id::ProcessorPath)), installation);
+  EXPECT_EQ(ComboItems(wizard.Control(id::ChartList2)), std::vector<std::string>{"EURUSD (chart01)"});
+
+  // The data folder itself is the same terminal, spelled another way.
+  wizard.PickFolder(id::PickPatchBtn1, {dataName});
+  EXPECT_EQ(Text(wizard.Control(id::ProviderPath)), data.Path());
+  EXPECT_EQ(ComboItems(wizard.Control(id::ChartList1)), std::vector<std::string>{"EURUSD (chart01)"});
+  wizard.Click(id::NextBtn2);
+  EXPECT_EQ(wizard.TakeMessage().text, "Select different folders for\r\nsignal provider and signal processor");
+  EXPECT_TRUE(wizard.PageShown(id::Page2));
+  EXPECT_FALSE(FileExists(data / "MQL4\\Experts\\Quorbin.ex4"));
+  EXPECT_FALSE(FileExists(data / "MQL4\\Libraries\\Vantrel.dll"));
+  EXPECT_EQ(ReadFileBytes(data / "profiles\\default\\chart01.chr"), ChartProfile("EURUSD"));
 }
 
 TEST_F(WizardTest, AProfileThatCannotBeReadIsReportedByTheDefaultErrorDisplay) {
