@@ -4,9 +4,9 @@
 
 #include "SelectDirFrmUnit.h"
 #include "application.h"
-#include "core/root_check.h"
 #include "files/chart_profiles.h"
 #include "files/installation.h"
+#include "files/running_programs.h"
 #include "resources/control_ids.h"
 
 namespace {
@@ -87,12 +87,10 @@ TMainForm::TMainForm()
 void TMainForm::NextBtn1Click() { ShowPage("Page2"); }
 
 void TMainForm::NextBtn2Click() {
-  if (const auto problem = installer::CheckRoots(ProviderPath.Text(), ProcessorPath.Text())) {
-    if (problem->focus == installer::RootField::Provider) ProviderPath.SetFocus();
-    if (problem->focus == installer::RootField::Processor) ProcessorPath.SetFocus();
-    Application::ShowMessage(problem->message);
-    return;
-  }
+  const std::string providerRoot = ProviderPath.Text();
+  const std::string processorRoot = ProcessorPath.Text();
+  if (ShowProblem(installer::CheckRoots(providerRoot, processorRoot))) return;
+  if (ShowProblem(installer::CheckTerminalsClosed(providerRoot, processorRoot, installer::TerminalRunsIn))) return;
   try {
     RunInstallation();
   } catch (const std::exception& error) {
@@ -100,6 +98,14 @@ void TMainForm::NextBtn2Click() {
     return;
   }
   ShowPage("Page3");
+}
+
+bool TMainForm::ShowProblem(const std::optional<installer::RootProblem>& problem) {
+  if (!problem) return false;
+  if (problem->focus == installer::RootField::Provider) ProviderPath.SetFocus();
+  if (problem->focus == installer::RootField::Processor) ProcessorPath.SetFocus();
+  Application::ShowMessage(problem->message);
+  return true;
 }
 
 void TMainForm::CloseBtnClick() { Close(); }
