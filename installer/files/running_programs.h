@@ -9,7 +9,7 @@ namespace installer {
 // of the folder is ignored). The image and that file are compared as files (volume serial and
 // file index), which also holds across mapped drives and short names; by full path, case-blind,
 // when either cannot be opened. Processes that cannot be queried (another user's, a protected
-// one) are skipped.
+// one) are skipped; without a process list from the system, nothing is found.
 bool TerminalRunsIn(const std::string& installationFolder);
 
 }  // namespace installer
