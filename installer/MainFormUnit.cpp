@@ -4,10 +4,10 @@
 
 #include "SelectDirFrmUnit.h"
 #include "application.h"
-#include "core/root_check.h"
 #include "files/chart_profiles.h"
 #include "files/installation.h"
 #include "files/terminal_resolution.h"
+#include "files/running_programs.h"
 #include "resources/control_ids.h"
 
 namespace {
@@ -88,16 +88,18 @@ TMainForm::TMainForm()
 void TMainForm::NextBtn1Click() { ShowPage("Page2"); }
 
 void TMainForm::NextBtn2Click() {
-  if (const auto problem = installer::CheckRoots(ProviderPath.Text(), ProcessorPath.Text())) {
-    if (problem->focus == installer::RootField::Provider) ProviderPath.SetFocus();
-    if (problem->focus == installer::RootField::Processor) ProcessorPath.SetFocus();
-    Application::ShowMessage(problem->message);
+  const std::string providerRoot = ProviderPath.Text();
+  const std::string processorRoot = ProcessorPath.Text();
+  if (ShowProblem(installer::CheckRoots(providerRoot, processorRoot))) return;
+  const installer::Terminal provider = installer::TerminalAt(providerRoot);
+  const installer::Terminal processor = installer::TerminalAt(processorRoot);
+  // Two spellings of one terminal, such as its installation folder and its own data folder.
+  if (installer::SameTerminalFolder(provider, processor)) {
+    ShowProblem(installer::RootProblem{installer::RootField::None, installer::kSelectDifferentFolders});
     return;
   }
-  // Two spellings of one terminal, such as its installation folder and its own data folder.
-  if (installer::SameTerminalFolder(installer::TerminalAt(ProviderPath.Text()),
-                                    installer::TerminalAt(ProcessorPath.Text()))) {
-    Application::ShowMessage(installer::kSelectDifferentFolders);
+  if (ShowProblem(installer::CheckTerminalsClosed(provider.installationFolder, processor.installationFolder,
+                                                  installer::TerminalRunsIn))) {
     return;
   }
   try {
@@ -107,6 +109,14 @@ void TMainForm::NextBtn2Click() {
     return;
   }
   ShowPage("Page3");
+}
+
+bool TMainForm::ShowProblem(const std::optional<installer::RootProblem>& problem) {
+  if (!problem) return false;
+  if (problem->focus == installer::RootField::Provider) ProviderPath.SetFocus();
+  if (problem->focus == installer::RootField::Processor) ProcessorPath.SetFocus();
+  Application::ShowMessage(problem->message);
+  return true;
 }
 
 void TMainForm::CloseBtnClick() { Close(); }

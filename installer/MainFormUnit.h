@@ -7,6 +7,7 @@
 
 #include "core/chart_entry.h"
 #include "core/terminal_layout.h"
+#include "core/root_check.h"
 #include "form.h"
 
 class TSelectDirFrm;
@@ -33,6 +34,8 @@ class TMainForm : public toolkit::Form {
   void InstallEASrcClick();
   void InstallEADestClick();
 
+  // Focuses the problem's field and shows its message; false when there is no problem.
+  bool ShowProblem(const std::optional<installer::RootProblem>& problem);
   void PickRoot(toolkit::Control& rootField, ChartList& chartList);
   void FillChartList(ChartList& chartList, const installer::Terminal& terminal);
   void RunInstallation();

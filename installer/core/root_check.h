@@ -1,6 +1,7 @@
 #pragma once
 // The checks of the two chosen terminal roots before an installation.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,5 +20,11 @@ inline constexpr const char* kSelectDifferentFolders =
 
 // Empty provider root, empty processor root, then equal roots (exact text).
 std::optional<RootProblem> CheckRoots(std::string_view providerRoot, std::string_view processorRoot);
+
+// A terminal that still runs writes its chart profiles back when it closes, and a running
+// processor holds its library loaded: asks to close the first that runs, provider first.
+// `runsIn` tells whether the terminal installed in a folder (as chosen) runs.
+std::optional<RootProblem> CheckTerminalsClosed(const std::string& providerFolder, const std::string& processorFolder,
+                                                const std::function<bool(const std::string&)>& runsIn);
 
 }  // namespace installer

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "files/data_folders.h"
 #include "resources/control_ids.h"
+#include "running_terminal.h"
 #include "temp_folder.h"
 #include "terminal_folders.h"
 #include "wine_drive.h"
@@ -330,6 +332,89 @@ TEST_F(WizardTest, AFailedRunIsReportedAndKeepsTheOptionsPage) {
   EXPECT_TRUE(FileExists(processor + "\\experts\\Quorbin.ex4"));
   EXPECT_FALSE(FileExists(processor + "\\experts\\Libraries\\StdLib.ex4"));
   EXPECT_EQ(ReadFileBytes(provider + "\\Profiles\\Default\\p1.chr"), ChartProfile("EURUSD"));
+}
+
+// A terminal left running would write its profiles back over the edited ones: nothing is touched
+// until it ends. A terminal.exe running from a folder not chosen runs throughout and stops nothing.
+TEST_F(WizardTest, ARunningChosenTerminalStopsTheRunUntilItEnds) {
+  const RunningTerminal elsewhere(MakeTerminal(temp, "elsewhere", {{"e1.chr", ChartProfile("EURUSD")}}));
+  const struct {
+    const char* side;
+    int field;
+  } sides[] = {{"provider", id::ProviderPath}, {"processor", id::ProcessorPath}};
+  for (const auto& side : sides) {
+    SCOPED_TRACE(side.side);
+    const std::string round = std::string(side.side) + " runs";
+    const std::string provider = MakeTerminal(temp, round + "\\provider", {{"p1.chr", ChartProfile("EURUSD")},
+                                                                           {"p2.chr", ChartProfile("USDJPY")}});
+    const std::string processor = MakeTerminal(temp, round + "\\processor", {{"q1.chr", ChartProfile("GBPUSD")}});
+    const std::string runningFolder = side.field == id::ProviderPath ? provider : processor;
+    std::map<std::string, std::string> profiles;
+    for (const std::string& path : {provider + "\\Profiles\\Default\\p1.chr", provider + "\\Profiles\\Default\\p2.chr",
+                                    processor + "\\Profiles\\Default\\q1.chr"}) {
+      profiles[path] = ReadFileBytes(path);
+    }
+    const std::string copies[] = {
+        provider + "\\experts\\Vantrel.ex4",  provider + "\\experts\\Libraries\\Vantrel.dll",
+        provider + "\\experts\\Libraries\\StdLib.ex4", processor + "\\experts\\Quorbin.ex4",
+        processor + "\\experts\\Libraries\\Quorbin.dll", processor + "\\experts\\Libraries\\StdLib.ex4"};
+
+    RunningTerminal running(runningFolder);
+    WizardSession wizard(exe, temp / round);
+    wizard.NextToOptions();
+    wizard.PickFolder(id::PickPatchBtn1, {"provider"});
+    wizard.PickFolder(id::PickPathBtn2, {round, "processor"});
+    ASSERT_EQ(Text(wizard.Control(id::ProcessorPath)), processor);
+
+    wizard.Click(id::NextBtn2);
+    const auto message = wizard.TakeMessage();
+    EXPECT_EQ(message.text, "Close the Meta Trader 4 terminal running in \"" + runningFolder + "\"");
+    EXPECT_FALSE(message.icon);
+    EXPECT_EQ(wizard.Focused(), wizard.Control(side.field));
+    EXPECT_TRUE(wizard.PageShown(id::Page2));
+    for (const std::string& copy : copies) EXPECT_FALSE(FileExists(copy)) << copy;
+    for (const auto& [path, bytes] : profiles) EXPECT_EQ(ReadFileBytes(path), bytes) << path;
+
+    ASSERT_EQ(running.End(), std::optional<DWORD>(0));
+    wizard.Click(id::NextBtn2);
+    ASSERT_TRUE(WaitUntil([&] { return wizard.PageShown(id::Page3); }))
+        << (wizard.MessageShowing() ? wizard.TakeMessage().text : "");
+    for (const std::string& copy : copies) EXPECT_TRUE(FileExists(copy)) << copy;
+    EXPECT_NE(ReadFileBytes(provider + "\\Profiles\\Default\\p1.chr").find("name=Vantrel\r\n"), std::string::npos);
+    EXPECT_NE(ReadFileBytes(processor + "\\Profiles\\Default\\q1.chr").find("name=Quorbin\r\n"), std::string::npos);
+  }
+}
+
+// Today's terminal runs from its installation folder while its files live in its data folder.
+TEST_F(WizardTest, ARunningTerminalIsFoundInTheInstallationFolderOfItsDataFolder) {
+  const TempFolder data(installer::RoamingApplicationDataFolder() + "\\MetaQuotes\\Terminal");
+  const std::string installation = temp / "inst";
+  data.MakeFolder("MQL4\\Experts");
+  data.MakeFolder("MQL4\\Libraries");
+  data.WriteFile("profiles\\default\\q1.chr", ChartProfile("GBPUSD"));
+  data.WriteFile("origin.txt", Utf16LEWithMark(installation));
+  MakeTerminal(temp, "provider", {{"p1.chr", ChartProfile("EURUSD")}});
+  temp.MakeFolder("inst");
+  RunningTerminal running(installation);
+  WizardSession wizard(exe, temp.Path());
+  wizard.NextToOptions();
+  wizard.PickFolder(id::PickPatchBtn1, {"provider"});
+  wizard.PickFolder(id::PickPathBtn2, {tempName, "inst"});
+  ASSERT_EQ(ComboItems(wizard.Control(id::ChartList2)), std::vector<std::string>{"GBPUSD (q1)"});
+
+  wizard.Click(id::NextBtn2);
+  EXPECT_EQ(wizard.TakeMessage().text, "Close the Meta Trader 4 terminal running in \"" + installation + "\"");
+  EXPECT_EQ(wizard.Focused(), wizard.Control(id::ProcessorPath));
+  EXPECT_FALSE(FileExists(data / "MQL4\\Libraries\\Quorbin.dll"));
+  EXPECT_EQ(ReadFileBytes(data / "profiles\\default\\q1.chr"), ChartProfile("GBPUSD"));
+
+  ASSERT_EQ(running.End(), std::optional<DWORD>(0));
+  wizard.Click(id::NextBtn2);
+  ASSERT_TRUE(WaitUntil([&] { return wizard.PageShown(id::Page3); }))
+      << (wizard.MessageShowing() ? wizard.TakeMessage().text : "");
+  EXPECT_TRUE(FileExists(data / "MQL4\\Libraries\\Quorbin.dll"));
+  EXPECT_NE(ReadFileBytes(data / "profiles\\default\\q1.chr").find("SourceDir=" + data.Path() + "\\MQL4\\Files\r\n"),
+            std::string::npos);
 }
 
 TEST_F(WizardTest, InstallsThroughTheWindow) {

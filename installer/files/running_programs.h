@@ -1,0 +1,15 @@
+#pragma once
+// Programs that run from a given folder, found in the system's process list.
+
+#include <string>
+
+namespace installer {
+
+// True when a running process's image is <installationFolder>\terminal.exe (a trailing backslash
+// of the folder is ignored). The image and that file are compared as files (volume serial and
+// file index), which also holds across mapped drives and short names; by full path, case-blind,
+// when either cannot be opened. Processes that cannot be queried (another user's, a protected
+// one) are skipped; without a process list from the system, nothing is found.
+bool TerminalRunsIn(const std::string& installationFolder);
+
+}  // namespace installer
