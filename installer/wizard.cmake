@@ -3,6 +3,7 @@ add_executable(installer WIN32
   Installer.cpp
   MainFormUnit.cpp
   SelectDirFrmUnit.cpp
+  start_guard.cpp
   resources/installer.rc
 )
 target_include_directories(installer PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
