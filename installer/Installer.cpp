@@ -10,8 +10,10 @@
 #include "SelectDirFrmUnit.h"
 #include "application.h"
 #include "core/message_text.h"
+#include "start_guard.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  installer::GuardStart();
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
   toolkit::Application::SetTitle("Installer");

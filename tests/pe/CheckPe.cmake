@@ -28,3 +28,12 @@ function(tessaline_check_pe name target)
   endforeach()
   add_test(NAME ${name} COMMAND ${TESSALINE_BASH} ${TESSALINE_CHECK_PE_SCRIPT} ${options} $<TARGET_FILE:${target}>)
 endfunction()
+
+# tessaline_check_size(<test name> <target> <limit in bytes>)
+# Registers a ctest entry that fails when the built file is larger than the limit.
+set(TESSALINE_CHECK_SIZE_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/check-size.cmake CACHE INTERNAL "")
+
+function(tessaline_check_size name target limit)
+  add_test(NAME ${name}
+           COMMAND ${CMAKE_COMMAND} -DFILE=$<TARGET_FILE:${target}> -DLIMIT=${limit} -P ${TESSALINE_CHECK_SIZE_SCRIPT})
+endfunction()

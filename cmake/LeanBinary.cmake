@@ -1,0 +1,34 @@
+# tessaline_lean_binary(<target>): link a shipped binary small, still static and importing only
+# system DLLs. Tests and benchmarks keep the toolchain's defaults.
+#
+# Where the bytes of a plain static link go (i686, Release): debug information of the static
+# runtime, which -s drops; libstdc++'s verbose terminate handler, which brings its demangler and
+# printf (about 70 KB); winpthreads (32 KB), which the posix thread model's unwinder and
+# exception allocator lock with. Section garbage collection is no help on i686: ld keeps every
+# .eh_frame, and those keep every function they describe.
+include_guard(GLOBAL)
+
+# The win32 thread model's runtime, from the same compiler built the other way. None of the
+# shipped code starts a thread, so its locks never need more than the win32 model gives.
+string(REPLACE "-posix" "-win32" TESSALINE_WIN32_MODEL_CXX "${CMAKE_CXX_COMPILER}")
+execute_process(COMMAND ${TESSALINE_WIN32_MODEL_CXX} -print-libgcc-file-name
+                OUTPUT_VARIABLE win32_libgcc OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE status)
+if(NOT status EQUAL 0 OR NOT EXISTS "${win32_libgcc}")
+  message(FATAL_ERROR "tessaline_lean_binary: no win32 thread model runtime (${TESSALINE_WIN32_MODEL_CXX})")
+endif()
+get_filename_component(TESSALINE_WIN32_RUNTIME_DIR "${win32_libgcc}" DIRECTORY CACHE)
+
+function(tessaline_lean_binary target)
+  # Its own sources for size; the time goes to system calls, not to this code.
+  target_compile_options(${target} PRIVATE -Os)
+  # Searched before the driver's own folder: libstdc++, libgcc and libgcc_eh come from here.
+  target_link_directories(${target} BEFORE PRIVATE ${TESSALINE_WIN32_RUNTIME_DIR})
+  # What the verbose handler prints goes to a stderr that a windowed program or a DLL in a
+  # terminal does not have; aborting directly is what it does next anyway.
+  if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+    set(handler __ZN9__gnu_cxx27__verbose_terminate_handlerEv=_abort)
+  else()
+    set(handler _ZN9__gnu_cxx27__verbose_terminate_handlerEv=abort)
+  endif()
+  target_link_options(${target} PRIVATE -Wl,--defsym,${handler} $<$<CONFIG:Release,MinSizeRel>:-s>)
+endfunction()
