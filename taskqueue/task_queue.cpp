@@ -22,10 +22,10 @@ bool SortsBefore(const wchar_t* name, std::size_t length, const std::wstring& be
 }  // namespace
 
 bool CurrentTaskExists(const std::wstring& folder) {
-  const std::wstring path = folder + L"\\" + kCurrentTaskName;
-  WIN32_FIND_DATAW entry;
-  const FindHandle search = FindFirst(path.c_str(), entry);
-  return search.Valid() && !IsFolder(entry);
+  // Looked up by name rather than listed: under Wine a name that is missing costs a case-blind
+  // scan of the folder either way, and the listing call's scan is about four times dearer.
+  const DWORD attributes = GetFileAttributesW((folder + L"\\" + kCurrentTaskName).c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
 std::optional<std::wstring> FirstWaitingTask(const std::wstring& folder) {

@@ -8,7 +8,7 @@ namespace taskqueue {
 // Folders and names are UTF-16, so that every name the folder holds can be renamed: an 8-bit
 // listing shows a character outside the ANSI code page as '?' or a look-alike, naming no file.
 
-// Whether CurrentTask.dat exists in the folder as a file, judged from the folder listing.
+// Whether CurrentTask.dat exists in the folder as a file, looked up by name without opening it.
 bool CurrentTaskExists(const std::wstring& folder);
 
 // Long name of the waiting task that sorts first, if any.
