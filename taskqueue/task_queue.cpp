@@ -12,8 +12,8 @@ namespace {
 
 bool IsFolder(const WIN32_FIND_DATAW& entry) { return (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0; }
 
-// The order has always been CompareStringA's, which converts both names to UTF-16 with the ANSI
-// code page and compares those: names the code page can hold keep their order.
+// The order has always been CompareStringA's, which converts both names to UTF-16 and compares
+// those: names the ANSI code page can hold keep their order.
 bool SortsBefore(const wchar_t* name, std::size_t length, const std::wstring& best) {
   return CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, name, static_cast<int>(length), best.c_str(),
                         static_cast<int>(best.size())) == CSTR_LESS_THAN;
