@@ -2,8 +2,8 @@
 #include <windows.h>
 
 #include <memory>
-#include <stdexcept>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -162,6 +162,39 @@ TEST(Promotion, WildcardMatchesTheAliasNamesThatAreRejected) {
   }
 }
 
+struct WideNameCase {
+  const char* label;
+  const wchar_t* name;
+};
+
+// Names the ANSI code page cannot hold. An 8-bit listing shows '?' or a look-alike letter in
+// their place, which names no file; sorting first, they blocked every task behind them for good.
+const WideNameCase kNamesOutsideTheCodePage[] = {
+    {"Cyrillic Zhe, listed as '?' in code page 1252", L"task0000\x0416.dat"},
+    {"A with macron, listed as a plain 'A' in code page 1252", L"task0000\x0100.dat"},
+};
+
+TEST(Promotion, NameOutsideTheCodePageIsPromotedAndBlocksNothing) {
+  for (const WideNameCase& c : kNamesOutsideTheCodePage) {
+    SCOPED_TRACE(c.label);
+    TempFolder queue;
+    const WideNamedFile first(queue.Path(), c.name, "first");
+    queue.WriteFile("task0001.dat", "task0001.dat");
+    const char* folder = queue.Path().c_str();
+    ASSERT_TRUE(first.Exists());
+
+    EXPECT_EQ(Quorbin().ProcessTasks(folder), 0);
+    EXPECT_EQ(Quorbin().TaskExists(folder), 1);
+    ASSERT_FALSE(first.Exists());
+    EXPECT_EQ(Listing(folder), (std::set<std::string>{std::string(kCurrent) + "=first", "task0001.dat=task0001.dat"}));
+
+    const TempFolder taken;
+    ASSERT_TRUE(MoveFileA((queue / kCurrent).c_str(), (taken / "first").c_str()));
+    EXPECT_EQ(Quorbin().ProcessTasks(folder), 0);
+    EXPECT_EQ(Listing(folder), (std::set<std::string>{std::string(kCurrent) + "=task0001.dat"}));
+  }
+}
+
 TEST_F(QueueTest, CurrentTaskBlocksEveryPromotionUntilRemoved) {
   AddTasks({"task3.dat", "task1.dat", "task2.dat"});
   std::vector<std::string> taken;
@@ -199,24 +232,6 @@ TEST_F(QueueTest, FolderNamedCurrentTaskIsNoCurrentTaskAndBlocksNothingAway) {
   }
   EXPECT_EQ(Entries(), before);
   EXPECT_EQ(ReadFileBytes(queue_ / kCurrent + "\\inside.txt"), "kept");
-}
-
-// An 8-bit listing shows the Cyrillic letter as '?', a name no 8-bit call can rename: it sorted
-// first and blocked every task behind it.
-TEST_F(QueueTest, NameOutsideTheCodePageIsPromotedAndBlocksNothing) {
-  const WideNamedFile cyrillic(queue_.Path(), L"task0000\x0416.dat", "cyrillic");
-  AddTasks({"task0001.dat"});
-  ASSERT_TRUE(cyrillic.Exists());
-
-  EXPECT_EQ(Quorbin().ProcessTasks(Folder()), 0);
-  EXPECT_EQ(Quorbin().TaskExists(Folder()), 1);
-  EXPECT_FALSE(cyrillic.Exists());
-  EXPECT_EQ(Entries(), (std::set<std::string>{std::string(kCurrent) + "=cyrillic", "task0001.dat=task0001.dat"}));
-
-  const TempFolder taken;
-  ASSERT_TRUE(MoveFileA((queue_ / kCurrent).c_str(), (taken / "first").c_str()));
-  EXPECT_EQ(Quorbin().ProcessTasks(Folder()), 0);
-  EXPECT_EQ(Entries(), (std::set<std::string>{std::string(kCurrent) + "=task0001.dat"}));
 }
 
 // The folder text is in the ANSI code page; in 1252 the byte 0x80 is the euro sign, which neither
