@@ -2,11 +2,11 @@
 
 namespace taskqueue {
 
-FindHandle FindFirst(const char* pattern, WIN32_FIND_DATAA& entry) {
-  HANDLE handle = FindFirstFileExA(pattern, FindExInfoBasic, &entry, FindExSearchNameMatch, nullptr,
+FindHandle FindFirst(const wchar_t* pattern, WIN32_FIND_DATAW& entry) {
+  HANDLE handle = FindFirstFileExW(pattern, FindExInfoBasic, &entry, FindExSearchNameMatch, nullptr,
                                    FIND_FIRST_EX_LARGE_FETCH);
   if (handle == INVALID_HANDLE_VALUE && GetLastError() == ERROR_INVALID_PARAMETER) {
-    handle = FindFirstFileExA(pattern, FindExInfoStandard, &entry, FindExSearchNameMatch, nullptr, 0);
+    handle = FindFirstFileExW(pattern, FindExInfoStandard, &entry, FindExSearchNameMatch, nullptr, 0);
   }
   return FindHandle(handle);
 }

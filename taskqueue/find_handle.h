@@ -21,8 +21,9 @@ class FindHandle {
   HANDLE handle_;
 };
 
-// FindFirstFileExA without the 8.3 name, which the callers never look at (Windows can skip
-// making it); systems older than Windows 7 reject that level and get the standard one.
-FindHandle FindFirst(const char* pattern, WIN32_FIND_DATAA& entry);
+// FindFirstFileExW without the 8.3 name, which the callers never look at (Windows can skip
+// making it), fetching many entries per system call; systems older than Windows 7 reject that
+// level and flag and get the standard ones.
+FindHandle FindFirst(const wchar_t* pattern, WIN32_FIND_DATAW& entry);
 
 }  // namespace taskqueue

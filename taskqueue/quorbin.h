@@ -2,8 +2,9 @@
 // Quorbin: a first-in queue of task files in one folder, handed out one at a time.
 //
 // Waiting tasks are files named task*.dat; the current task is the file CurrentTask.dat.
-// ProcessTasks promotes the waiting task whose long name sorts first (CompareStringA, user's
-// locale, case ignored) by renaming it to CurrentTask.dat, unless that file already exists.
+// ProcessTasks promotes the waiting task whose long name sorts first (CompareStringA's order, user's
+// locale, case ignored) by renaming it to CurrentTask.dat, unless that file already exists. Names
+// are handled as UTF-16, so a name the ANSI code page cannot hold is promoted like any other.
 // The rename never replaces, so when two callers race only one promotion lands; the loser's
 // task stays waiting for a later call. Whoever takes CurrentTask.dat removes it, which lets the
 // next task through. Folders are never queued, and a folder named CurrentTask.dat is not a

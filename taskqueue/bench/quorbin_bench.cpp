@@ -1,5 +1,7 @@
-// What one call of each export costs, next to a bare listing of the same folder with
-// FindFirstFileA/FindNextFileA, for several queue lengths. Prints medians; asserts nothing.
+// What one ProcessTasks call costs next to a bare listing of the same folder with
+// FindFirstFileA/FindNextFileA, for several queue lengths. Each round times the listing and then
+// the call back to back, so that both meet the same cache and load; the figure is the median of
+// the per-round ratios, with its quartiles. Prints figures; asserts nothing.
 
 #include <windows.h>
 
@@ -27,9 +29,13 @@ class Stopwatch {
   LARGE_INTEGER start_;
 };
 
-double Median(std::vector<double> samples) {
-  std::nth_element(samples.begin(), samples.begin() + samples.size() / 2, samples.end());
-  return samples[samples.size() / 2];
+// The q-quantile of the samples, interpolated between neighbouring ranks.
+double Quantile(std::vector<double> samples, double q) {
+  std::sort(samples.begin(), samples.end());
+  const double rank = q * static_cast<double>(samples.size() - 1);
+  const std::size_t below = static_cast<std::size_t>(rank);
+  if (below + 1 >= samples.size()) return samples.back();
+  return samples[below] + (rank - static_cast<double>(below)) * (samples[below + 1] - samples[below]);
 }
 
 std::string TaskName(int id) {
@@ -45,41 +51,45 @@ void Measure(int tasks, int rounds) {
   const std::string first = queue / TaskName(0);
   const std::string pattern = queue / "task*.dat";
 
-  std::vector<double> process, exists, listing;
+  std::vector<double> listing, process, ratio, exists;
   int listed = 0;
-  for (int round = 0; round < rounds; ++round) {
-    {
-      const Stopwatch watch;
-      const int result = Quorbin().ProcessTasks(queue.Path().c_str());
-      process.push_back(watch.Microseconds());
-      if (result != 0 || !MoveFileA(current.c_str(), first.c_str())) {
-        std::fprintf(stderr, "promotion or restore failed (result %d)\n", result);
-        return;
-      }
+  // Round 0 warms the caches and is not counted.
+  for (int round = 0; round <= rounds; ++round) {
+    const Stopwatch list_watch;
+    listed = CountMatches(pattern);
+    const double l = list_watch.Microseconds();
+
+    const Stopwatch process_watch;
+    const int result = Quorbin().ProcessTasks(queue.Path().c_str());
+    const double p = process_watch.Microseconds();
+
+    if (result != 0 || !MoveFileA(current.c_str(), first.c_str())) {
+      std::fprintf(stderr, "promotion or restore failed (result %d)\n", result);
+      return;
     }
-    {
-      const Stopwatch watch;
-      Quorbin().TaskExists(queue.Path().c_str());
-      exists.push_back(watch.Microseconds());
-    }
-    {
-      const Stopwatch watch;
-      listed = CountMatches(pattern);
-      listing.push_back(watch.Microseconds());
-    }
+    const Stopwatch exists_watch;
+    Quorbin().TaskExists(queue.Path().c_str());
+    const double e = exists_watch.Microseconds();
+
+    if (round == 0) continue;
+    listing.push_back(l);
+    process.push_back(p);
+    ratio.push_back(p / l);
+    exists.push_back(e);
   }
-  const double p = Median(process), e = Median(exists), l = Median(listing);
-  std::printf("%7d %7d %16.0f %14.0f %14.0f %8.2f\n", tasks, listed, p, e, l, p / l);
+  std::printf("%7d %7d %6d %12.0f %12.0f %10.0f %7.2f %5.2f-%.2f\n", tasks, listed, rounds, Quantile(listing, 0.5),
+              Quantile(process, 0.5), Quantile(exists, 0.5), Quantile(ratio, 0.5), Quantile(ratio, 0.25),
+              Quantile(ratio, 0.75));
 }
 
 }  // namespace
 
 int main() {
-  std::printf("median microseconds per call\n");
-  std::printf("%7s %7s %16s %14s %14s %8s\n", "tasks", "listed", "ProcessTasks", "TaskExists", "bare listing",
-              "ratio");
-  Measure(10, 201);
-  Measure(1000, 51);
-  Measure(10000, 31);
+  std::printf("median microseconds per call; ratio: ProcessTasks / bare listing, per round\n");
+  std::printf("%7s %7s %6s %12s %12s %10s %7s %10s\n", "tasks", "listed", "rounds", "listing", "ProcessTasks",
+              "TaskExists", "ratio", "quartiles");
+  Measure(10, 401);
+  Measure(1000, 101);
+  Measure(10000, 61);
   return 0;
 }

@@ -39,7 +39,7 @@ std::string TaskName(int id) {
   return name;
 }
 
-// Content of a task just moved aside. A promoting MoveFileA in another thread can still hold the
+// Content of a task just moved aside. A promoting rename in another thread can still hold the
 // file by its handle for a moment, so the file is opened with every sharing mode, and again
 // after a sharing violation, as a consumer on Windows must do anyway for scanners and indexers.
 std::string ReadTakenTask(const std::string& path) {

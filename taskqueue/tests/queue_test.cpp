@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,36 @@ std::set<std::string> Listing(const std::string& folder) {
   } while (FindNextFileA(search, &entry));
   return entries;
 }
+
+// A file created by its UTF-16 name, as any Unicode program writes one, removed at the end if
+// still there: the 8-bit calls of TempFolder cannot name it.
+class WideNamedFile {
+ public:
+  WideNamedFile(const std::string& folder, const std::wstring& name, const std::string& bytes)
+      : path_(Widen(folder) + L"\\" + name) {
+    HANDLE file = CreateFileW(path_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) throw std::runtime_error("cannot create a file by its UTF-16 name");
+    DWORD written = 0;
+    const BOOL ok = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    CloseHandle(file);
+    if (!ok || written != bytes.size()) throw std::runtime_error("cannot write a file by its UTF-16 name");
+  }
+  ~WideNamedFile() { DeleteFileW(path_.c_str()); }
+  WideNamedFile(const WideNamedFile&) = delete;
+  WideNamedFile& operator=(const WideNamedFile&) = delete;
+
+  bool Exists() const { return GetFileAttributesW(path_.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+ private:
+  static std::wstring Widen(const std::string& text) {
+    std::wstring wide(text.size(), L'\0');
+    wide.resize(MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(),
+                                    static_cast<int>(wide.size())));
+    return wide;
+  }
+
+  std::wstring path_;
+};
 
 class QueueTest : public testing::Test {
  protected:
@@ -63,11 +94,31 @@ const PromotionCase kPromotionCases[] = {
     {"folders only", {}, {"task1.dat", "task2.dat"}, nullptr},
     {"names that match only through their short alias", {"task1.dat~", "task1.data"}, {}, nullptr},
     {"a short-alias match beside a task", {"task0.data", "task0.dat~", "task1.dat"}, {}, "task1.dat"},
+    // Code page 1252: \xE9 is e acute. Not byte order: an accent counts only between equal letters.
+    {"an accented letter before the letters after it", {"taske2.dat", "taskf.dat", "task\xE9" "1.dat"}, {},
+     "task\xE9" "1.dat"},
+    {"a plain letter before its accented form", {"task\xE9.dat", "taskf.dat", "taske.dat"}, {}, "taske.dat"},
 };
+
+// Rows naming bytes above 127 are written for code page 1252.
+bool RunsInThisCodePage(const PromotionCase& c) {
+  for (const std::string& name : c.files) {
+    for (const char byte : name) {
+      if (static_cast<unsigned char>(byte) > 127 && GetACP() != 1252) return false;
+    }
+  }
+  return true;
+}
+
+bool LooksLikeTask(const std::string& name) {
+  return name.size() >= 8 && _strnicmp(name.c_str(), "task", 4) == 0 &&
+         _stricmp(name.c_str() + name.size() - 4, ".dat") == 0;
+}
 
 TEST(Promotion, TakesTheFirstWaitingTaskOnly) {
   for (const PromotionCase& c : kPromotionCases) {
     SCOPED_TRACE(c.label);
+    if (!RunsInThisCodePage(c)) continue;
     TempFolder queue;
     for (const std::string& name : c.files) queue.WriteFile(name, name);
     for (const std::string& name : c.folders) queue.MakeFolder(name);
@@ -84,6 +135,19 @@ TEST(Promotion, TakesTheFirstWaitingTaskOnly) {
   }
 }
 
+// The table's order is the one the library has always promised: CompareStringA's, in the user's
+// locale, case ignored.
+TEST(Promotion, TableOrderIsCompareStringAOrder) {
+  for (const PromotionCase& c : kPromotionCases) {
+    if (c.taken == nullptr || !RunsInThisCodePage(c)) continue;
+    for (const std::string& other : c.files) {
+      if (other == c.taken || !LooksLikeTask(other)) continue;
+      EXPECT_EQ(CompareStringA(LOCALE_USER_DEFAULT, NORM_IGNORECASE, c.taken, -1, other.c_str(), -1), CSTR_LESS_THAN)
+          << c.taken << " before " << other;
+    }
+  }
+}
+
 // The alias case above proves something only where the wildcard really matches those names.
 TEST(Promotion, WildcardMatchesTheAliasNamesThatAreRejected) {
   for (const char* name : {"task1.dat~", "task1.data"}) {
@@ -95,6 +159,39 @@ TEST(Promotion, WildcardMatchesTheAliasNamesThatAreRejected) {
     FindClose(search);
     EXPECT_STREQ(entry.cFileName, name);
     EXPECT_STRNE(entry.cAlternateFileName, "") << name;
+  }
+}
+
+struct WideNameCase {
+  const char* label;
+  const wchar_t* name;
+};
+
+// Names the ANSI code page cannot hold. An 8-bit listing shows '?' or a look-alike letter in
+// their place, which names no file; sorting first, they blocked every task behind them for good.
+const WideNameCase kNamesOutsideTheCodePage[] = {
+    {"Cyrillic Zhe, listed as '?' in code page 1252", L"task0000\x0416.dat"},
+    {"A with macron, listed as a plain 'A' in code page 1252", L"task0000\x0100.dat"},
+};
+
+TEST(Promotion, NameOutsideTheCodePageIsPromotedAndBlocksNothing) {
+  for (const WideNameCase& c : kNamesOutsideTheCodePage) {
+    SCOPED_TRACE(c.label);
+    TempFolder queue;
+    const WideNamedFile first(queue.Path(), c.name, "first");
+    queue.WriteFile("task0001.dat", "task0001.dat");
+    const char* folder = queue.Path().c_str();
+    ASSERT_TRUE(first.Exists());
+
+    EXPECT_EQ(Quorbin().ProcessTasks(folder), 0);
+    EXPECT_EQ(Quorbin().TaskExists(folder), 1);
+    ASSERT_FALSE(first.Exists());
+    EXPECT_EQ(Listing(folder), (std::set<std::string>{std::string(kCurrent) + "=first", "task0001.dat=task0001.dat"}));
+
+    const TempFolder taken;
+    ASSERT_TRUE(MoveFileA((queue / kCurrent).c_str(), (taken / "first").c_str()));
+    EXPECT_EQ(Quorbin().ProcessTasks(folder), 0);
+    EXPECT_EQ(Listing(folder), (std::set<std::string>{std::string(kCurrent) + "=task0001.dat"}));
   }
 }
 
@@ -135,6 +232,19 @@ TEST_F(QueueTest, FolderNamedCurrentTaskIsNoCurrentTaskAndBlocksNothingAway) {
   }
   EXPECT_EQ(Entries(), before);
   EXPECT_EQ(ReadFileBytes(queue_ / kCurrent + "\\inside.txt"), "kept");
+}
+
+// The folder text is in the ANSI code page; in 1252 the byte 0x80 is the euro sign, which neither
+// a byte-wise widening nor UTF-8 gives.
+TEST_F(QueueTest, FolderNamedInTheAnsiCodePage) {
+  if (GetACP() != 1252) GTEST_SKIP() << "the folder name is written for code page 1252";
+  queue_.WriteFile("prix \x80\\task1.dat", "1");
+  const std::string folder = queue_ / "prix \x80";
+
+  EXPECT_EQ(Quorbin().TaskExists(folder.c_str()), 0);
+  EXPECT_EQ(Quorbin().ProcessTasks(folder.c_str()), 0);
+  EXPECT_EQ(Quorbin().TaskExists(folder.c_str()), 1);
+  EXPECT_EQ(Listing(folder), (std::set<std::string>{std::string(kCurrent) + "=1"}));
 }
 
 TEST_F(QueueTest, MissingFolderHasNoTaskAndIsNotCreated) {
