@@ -3,20 +3,21 @@
 #include <windows.h>
 
 #include <climits>
+#include <utility>
 
 namespace taskqueue {
 
-std::optional<std::wstring> WidenAnsi(const std::string& text) {
-  if (text.empty()) return std::wstring();
-  if (text.size() > INT_MAX) return std::nullopt;
-  const int length = static_cast<int>(text.size());
-  const int wide_length = MultiByteToWideChar(CP_ACP, 0, text.data(), length, nullptr, 0);
-  if (wide_length <= 0) return std::nullopt;
-  std::wstring wide(static_cast<std::size_t>(wide_length), L'\0');
-  if (MultiByteToWideChar(CP_ACP, 0, text.data(), length, wide.data(), wide_length) != wide_length) {
-    return std::nullopt;
-  }
-  return wide;
+bool WidenAnsi(const char* text, std::size_t length, WideText& wide) {
+  if (length == 0) return true;
+  if (length > INT_MAX) return false;
+  const int size = static_cast<int>(length);
+  const int wideLength = MultiByteToWideChar(CP_ACP, 0, text, size, nullptr, 0);
+  if (wideLength <= 0) return false;
+  WideText converted;
+  wchar_t* added = converted.Extend(static_cast<std::size_t>(wideLength));
+  if (!added || MultiByteToWideChar(CP_ACP, 0, text, size, added, wideLength) != wideLength) return false;
+  wide = std::move(converted);
+  return true;
 }
 
 }  // namespace taskqueue

@@ -1,12 +1,13 @@
 #pragma once
 
-#include <optional>
-#include <string>
+#include <cstddef>
+
+#include "wide_text.h"
 
 namespace taskqueue {
 
 // 8-bit text in the ANSI code page as UTF-16, converted as the system's 8-bit file calls convert
-// their paths (no error for bytes the code page does not define). Nothing when it cannot.
-std::optional<std::wstring> WidenAnsi(const std::string& text);
+// their paths (no error for bytes the code page does not define). False when it cannot.
+bool WidenAnsi(const char* text, std::size_t length, WideText& wide);
 
 }  // namespace taskqueue

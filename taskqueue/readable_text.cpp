@@ -17,15 +17,17 @@ bool IsReadable(const MEMORY_BASIC_INFORMATION& region) {
 
 }  // namespace
 
-std::optional<std::string> CopyReadableText(const char* text) {
-  if (text == nullptr) return std::string();
+bool ReadableLength(const char* text, std::size_t& length) {
+  length = 0;
+  if (text == nullptr) return true;
   const char* from = text;
   for (;;) {
     MEMORY_BASIC_INFORMATION region;
-    if (VirtualQuery(from, &region, sizeof region) == 0 || !IsReadable(region)) return std::nullopt;
+    if (VirtualQuery(from, &region, sizeof region) == 0 || !IsReadable(region)) return false;
     const char* end = static_cast<const char*>(region.BaseAddress) + region.RegionSize;
     if (const void* zero = std::memchr(from, 0, static_cast<std::size_t>(end - from))) {
-      return std::string(text, static_cast<const char*>(zero));
+      length = static_cast<std::size_t>(static_cast<const char*>(zero) - text);
+      return true;
     }
     from = end;
   }
