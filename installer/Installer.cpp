@@ -7,7 +7,6 @@
 #include <exception>
 
 #include "MainFormUnit.h"
-#include "SelectDirFrmUnit.h"
 #include "application.h"
 #include "core/message_text.h"
 
@@ -18,8 +17,6 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   toolkit::Application::SetErrorText(installer::WithFinalPeriod);
   try {
     TMainForm MainForm;
-    TSelectDirFrm SelectDirFrm(MainForm);
-    MainForm.UseFolderDialog(SelectDirFrm);
     return toolkit::Application::Run(MainForm);
   } catch (const std::exception& error) {
     toolkit::Application::ShowException(error);
