@@ -5,14 +5,14 @@
 #include "core/expert_block.h"
 #include "profile_file.h"
 #include "terminal_resolution.h"
-#include "win_handles.h"
+#include "win32/find_enumeration.h"
 
 namespace installer {
 
 std::vector<std::string> ChartProfileNames(const Terminal& terminal) {
   std::vector<std::string> names;
   // Gathered first: the enumeration is closed before any profile is rewritten beside it.
-  for (FindEnumeration entries(terminal.ProfilesFolder() + "\\*.chr"); entries.Current(); entries.Next()) {
+  for (win32::FindEnumeration entries(terminal.ProfilesFolder() + "\\*.chr"); entries.Current(); entries.Next()) {
     const WIN32_FIND_DATAA& entry = *entries.Current();
     if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
     names.emplace_back(entry.cFileName);

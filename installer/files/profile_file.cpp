@@ -7,8 +7,8 @@
 #include <string_view>
 #include <utility>
 
+#include "file_handle.h"
 #include "system_error.h"
-#include "win_handles.h"
 
 namespace installer {
 

@@ -3,9 +3,9 @@
 #include <windows.h>
 
 #include "data_folders.h"
+#include "file_handle.h"
 #include "file_kinds.h"
 #include "wide_text.h"
-#include "win_handles.h"
 
 namespace installer {
 

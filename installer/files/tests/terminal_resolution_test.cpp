@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "files/data_folders.h"
+#include "handles.h"
 #include "temp_folder.h"
 
 namespace installer {
@@ -30,14 +31,13 @@ std::string Upper(std::string text) {
 
 // Sets a folder's last write time to the given day of January 2024.
 void SetFolderDay(const std::string& path, WORD day) {
-  HANDLE folder = CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-  ASSERT_NE(folder, INVALID_HANDLE_VALUE) << path;
+  const UniqueHandle folder(CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                       nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  ASSERT_TRUE(folder) << path;
   SYSTEMTIME when{2024, 1, 0, day, 12, 0, 0, 0};
   FILETIME time;
   SystemTimeToFileTime(&when, &time);
-  EXPECT_TRUE(SetFileTime(folder, nullptr, nullptr, &time));
-  CloseHandle(folder);
+  EXPECT_TRUE(SetFileTime(folder.Get(), nullptr, nullptr, &time));
 }
 
 // The chosen folder "MT4 Inst" and data folders under "AppData\MetaQuotes\Terminal".
