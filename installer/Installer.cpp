@@ -14,7 +14,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
   toolkit::Application::SetTitle("Installer");
-  toolkit::Application::SetErrorText(installer::WithFinalPeriod);
+  toolkit::Application::SetErrorTextRule(installer::WithFinalPeriod);
   try {
     TMainForm MainForm;
     return toolkit::Application::Run(MainForm);

@@ -2,7 +2,7 @@
 
 #include "application.h"
 #include "core/root_check.h"
-#include "files/chart_profiles.h"
+#include "files/chart_listing.h"
 #include "files/install_error.h"
 #include "files/installation.h"
 #include "files/terminal_resolution.h"
@@ -141,5 +141,5 @@ void TMainForm::RunInstallation() {
   inputs.providerChartFile = ChartList1.SelectedValue();
   inputs.processorChartWanted = InstallEADest.Checked();
   inputs.processorChartFile = ChartList2.SelectedValue();
-  installer::RunInstallation(inputs, installer::RunningExecutableFolder());
+  installer::InstallIntoTerminals(inputs, installer::RunningExecutableFolder());
 }

@@ -79,4 +79,6 @@ bool SameTerminalFolder(const Terminal& first, const Terminal& second) {
   return firstPath && secondPath && SameFileName(*firstPath, *secondPath);
 }
 
+bool IsTerminalRoot(const std::string& root) { return ResolveTerminal(root).has_value(); }
+
 }  // namespace installer

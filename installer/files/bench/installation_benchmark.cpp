@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "files/chart_profiles.h"
+#include "files/chart_listing.h"
 #include "files/installation.h"
 #include "handles.h"
 #include "realistic_profile.h"
@@ -87,7 +87,7 @@ int main() {
     inputs.providerChartFile = "chart100.chr";
     inputs.processorChartFile = "chart200.chr";
     start = Clock::now();
-    installer::RunInstallation(inputs, temp / "setup");
+    installer::InstallIntoTerminals(inputs, temp / "setup");
     runs.push_back(MillisecondsSince(start));
   }
 

@@ -1,4 +1,6 @@
-#include "files/chart_profiles.h"
+#include "files/chart_edits.h"
+#include "files/chart_listing.h"
+#include "files/terminal_resolution.h"
 
 #include <gtest/gtest.h>
 
