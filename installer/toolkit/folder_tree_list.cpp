@@ -14,7 +14,9 @@
 namespace toolkit {
 namespace {
 
+// A row holds the 12-pixel folder glyph with 2 pixels above and below it, and the font's text.
 constexpr int kItemHeight = 16;
+// Each level steps in by less than the glyph's width, so that deep paths keep room for names.
 constexpr int kIndent = 10;
 constexpr UINT_PTR kSubclassId = 1;
 

@@ -15,7 +15,9 @@ constexpr DWORD kFormStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDRE
 // The modal frame also keeps the icon out of the caption bar.
 constexpr DWORD kFormExStyle = WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE | WS_EX_CONTROLPARENT;
 constexpr int kLabelledEditSpacing = 3;  // between a labelled edit's caption and its box
-constexpr int kDropDownRows = 8;
+constexpr int kDropDownRows = 8;  // rows the open list shows before it scrolls, as a stock drop-down list
+// A closed drop-down list is its selection field plus a 3-pixel frame above and below it.
+constexpr int kDropDownFrame = 6;
 
 HINSTANCE Instance() { return GetModuleHandleA(nullptr); }
 
@@ -190,7 +192,7 @@ HWND Form::CreateControl(const ControlRow& row, HWND parent) {
       RECT withList = box;
       withList.bottom += kDropDownRows * row.height;
       HWND list = create(0, "COMBOBOX", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, withList);
-      SendMessageA(list, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), row.height - 6);
+      SendMessageA(list, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), row.height - kDropDownFrame);
       return list;
     }
     case Kind::FolderTreeList:
