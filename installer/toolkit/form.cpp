@@ -15,7 +15,7 @@ constexpr DWORD kFormStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDRE
 // The modal frame also keeps the icon out of the caption bar.
 constexpr DWORD kFormExStyle = WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE | WS_EX_CONTROLPARENT;
 constexpr int kLabelledEditSpacing = 3;  // between a labelled edit's caption and its box
-constexpr int kDropDownRows = 8;  // rows the open list shows before it scrolls, as a stock drop-down list
+constexpr int kDropDownRows = 8;  // rows the open list has room for before it scrolls
 // A closed drop-down list is its selection field plus a 3-pixel frame above and below it.
 constexpr int kDropDownFrame = 6;
 
