@@ -174,5 +174,15 @@ TEST_F(ResolutionTest, SameTerminalFolderHoweverItWasChosen) {
   EXPECT_FALSE(SameTerminalFolder(ClassicTerminal(temp_ / "missing1"), ClassicTerminal(temp_ / "missing2")));
 }
 
+TEST(TerminalRoot, NeedsAnExpertsLibrariesFolder) {
+  TempFolder temp;
+  temp.MakeFolder("mt4\\Experts\\Libraries");
+  temp.WriteFile("fake\\Experts\\Libraries", "a file, not a folder");
+  EXPECT_TRUE(IsTerminalRoot(temp / "mt4"));
+  EXPECT_TRUE(IsTerminalRoot(temp / "MT4"));
+  EXPECT_FALSE(IsTerminalRoot(temp / "fake"));
+  EXPECT_FALSE(IsTerminalRoot(temp / "missing"));
+}
+
 }  // namespace
 }  // namespace installer
