@@ -7,7 +7,6 @@
 #include <exception>
 
 #include "MainFormUnit.h"
-#include "SelectDirFrmUnit.h"
 #include "application.h"
 #include "core/message_text.h"
 #include "start_guard.h"
@@ -17,11 +16,9 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
   toolkit::Application::SetTitle("Installer");
-  toolkit::Application::SetErrorText(installer::WithFinalPeriod);
+  toolkit::Application::SetErrorTextRule(installer::WithFinalPeriod);
   try {
     TMainForm MainForm;
-    TSelectDirFrm SelectDirFrm(MainForm);
-    MainForm.UseFolderDialog(SelectDirFrm);
     return toolkit::Application::Run(MainForm);
   } catch (const std::exception& error) {
     toolkit::Application::ShowException(error);

@@ -1,13 +1,12 @@
 #include "MainFormUnit.h"
 
-#include <exception>
-
-#include "SelectDirFrmUnit.h"
 #include "application.h"
-#include "files/chart_profiles.h"
+#include "core/root_check.h"
+#include "files/chart_listing.h"
+#include "files/install_error.h"
 #include "files/installation.h"
-#include "files/terminal_resolution.h"
 #include "files/running_programs.h"
+#include "files/terminal_resolution.h"
 #include "resources/control_ids.h"
 
 namespace {
@@ -22,70 +21,66 @@ constexpr FontSpec kArial19Blue{"Arial", 19, RGB(0, 0, 255)};
 // Within a parent, rows are in keyboard order: "Next" comes first on the options page.
 const FormDescription kMainForm{
     "Installer", 404, 274, {"MS Sans Serif", 11}, Position::DesktopCenter, {
-    //  id                name             kind               parent      left top  width height text / settings
-    {id::PageCtrl,      "PageCtrl",      Kind::PageControl,  nullptr,    0,   0,   404,  274, "", kFillParent},
-    {id::Page1,         "Page1",         Kind::Page,         "PageCtrl", 0,   0,   404,  274, "", kFillParent | kActivePage},
-    {id::Label3,        "Label3",        Kind::Label,        "Page1",    10,  10,  376,  66,
+    //  id                name             kind               parent        left top  width height text / settings
+    {id::PageCtrl,      "PageCtrl",      Kind::PageControl,  kOnForm,      0,   0,   404,  274, "", kFillParent},
+    {id::Page1,         "Page1",         Kind::Page,         id::PageCtrl, 0,   0,   404,  274, "", kFillParent | kActivePage},
+    {id::Label3,        "Label3",        Kind::Label,        id::Page1,    10,  10,  376,  66,
      "Welcome to the \r\nMeta Trader Tessaline ver 1.03 \r\ninstallation wizard", 0, kArial19},
-    {id::Label4,        "Label4",        Kind::Label,        "Page1",    10,  85,  376,  66,
+    {id::Label4,        "Label4",        Kind::Label,        id::Page1,    10,  85,  376,  66,
      "This installer will copy software and \r\nconfigure your Meta Trader 4 terminals", 0, kArial16},
-    {id::Label1,        "Label1",        Kind::Label,        "Page1",    10,  150, 376,  66,
+    {id::Label1,        "Label1",        Kind::Label,        id::Page1,    10,  150, 376,  66,
      "Important! Before installation, please, \r\nclose all Meta Trader terminals.", 0, kArial19Blue},
-    {id::NextBtn1,      "NextBtn1",      Kind::Button,       "Page1",    319, 237, 75,   25, "Next"},
+    {id::NextBtn1,      "NextBtn1",      Kind::Button,       id::Page1,    319, 237, 75,   25, "Next"},
 
-    {id::Page2,         "Page2",         Kind::Page,         "PageCtrl", 0,   0,   404,  274, "", kFillParent},
-    {id::NextBtn2,      "NextBtn2",      Kind::Button,       "Page2",    319, 237, 75,   25, "Next"},
-    {id::box1,          "box1",          Kind::GroupBox,     "Page2",    5,   5,   385,  105, " Signal provider options "},
-    {id::ProviderPath,  "ProviderPath",  Kind::LabelledEdit, "box1",     10,  35,  340,  21, "", kReadOnly, {},
+    {id::Page2,         "Page2",         Kind::Page,         id::PageCtrl, 0,   0,   404,  274, "", kFillParent},
+    {id::NextBtn2,      "NextBtn2",      Kind::Button,       id::Page2,    319, 237, 75,   25, "Next"},
+    {id::box1,          "box1",          Kind::GroupBox,     id::Page2,    5,   5,   385,  105, " Signal provider options "},
+    {id::ProviderPath,  "ProviderPath",  Kind::LabelledEdit, id::box1,     10,  35,  340,  21, "", kReadOnly, {},
      "Meta Trader 4 root folder:"},
-    {id::PickPatchBtn1, "PickPatchBtn1", Kind::SpeedButton,  "box1",     349, 35,  23,   22, "..."},
-    {id::InstallEASrc,  "InstallEASrc",  Kind::CheckBox,     "box1",     10,  70,  215,  17,
+    {id::PickPatchBtn1, "PickPatchBtn1", Kind::SpeedButton,  id::box1,     349, 35,  23,   22, "..."},
+    {id::InstallEASrc,  "InstallEASrc",  Kind::CheckBox,     id::box1,     10,  70,  215,  17,
      "Install expert advicer to the chart", kChecked},
-    {id::ChartList1,    "ChartList1",    Kind::DropDownList, "box1",     229, 68,  143,  21},
-    {id::box2,          "box2",          Kind::GroupBox,     "Page2",    5,   120, 385,  105, " Signal processor options "},
-    {id::ProcessorPath, "ProcessorPath", Kind::LabelledEdit, "box2",     10,  35,  340,  21, "", kReadOnly, {},
+    {id::ChartList1,    "ChartList1",    Kind::DropDownList, id::box1,     229, 68,  143,  21},
+    {id::box2,          "box2",          Kind::GroupBox,     id::Page2,    5,   120, 385,  105, " Signal processor options "},
+    {id::ProcessorPath, "ProcessorPath", Kind::LabelledEdit, id::box2,     10,  35,  340,  21, "", kReadOnly, {},
      "Meta Trader 4 root folder:"},
-    {id::PickPathBtn2,  "PickPathBtn2",  Kind::SpeedButton,  "box2",     349, 35,  23,   22, "..."},
-    {id::InstallEADest, "InstallEADest", Kind::CheckBox,     "box2",     10,  70,  215,  17,
+    {id::PickPathBtn2,  "PickPathBtn2",  Kind::SpeedButton,  id::box2,     349, 35,  23,   22, "..."},
+    {id::InstallEADest, "InstallEADest", Kind::CheckBox,     id::box2,     10,  70,  215,  17,
      "Install expert advicer to the chart", kChecked},
-    {id::ChartList2,    "ChartList2",    Kind::DropDownList, "box2",     229, 68,  143,  21},
+    {id::ChartList2,    "ChartList2",    Kind::DropDownList, id::box2,     229, 68,  143,  21},
 
-    {id::Page3,         "Page3",         Kind::Page,         "PageCtrl", 0,   0,   404,  274, "", kFillParent},
-    {id::Label2,        "Label2",        Kind::Label,        "Page3",    10,  55,  376,  91,
+    {id::Page3,         "Page3",         Kind::Page,         id::PageCtrl, 0,   0,   404,  274, "", kFillParent},
+    {id::Label2,        "Label2",        Kind::Label,        id::Page3,    10,  55,  376,  91,
      "Congratulations!\r\nInstallation is completed.", 0, kArial19},
-    {id::CloseBtn,      "CloseBtn",      Kind::Button,       "Page3",    319, 237, 75,   25, "Close"},
+    {id::CloseBtn,      "CloseBtn",      Kind::Button,       id::Page3,    319, 237, 75,   25, "Close"},
 }};
-
-struct Handler {
-  const char* control;
-  void (TMainForm::*onClick)();
-};
 
 }  // namespace
 
 TMainForm::TMainForm()
     : Form(kMainForm, nullptr),
-      ProviderPath(Find("ProviderPath")),
-      ProcessorPath(Find("ProcessorPath")),
-      InstallEASrc(Find("InstallEASrc")),
-      InstallEADest(Find("InstallEADest")),
-      ChartList1{Find("ChartList1"), {}},
-      ChartList2{Find("ChartList2"), {}} {
-  static const Handler kHandlers[] = {
-      {"NextBtn1", &TMainForm::NextBtn1Click},
-      {"NextBtn2", &TMainForm::NextBtn2Click},
-      {"CloseBtn", &TMainForm::CloseBtnClick},
-      {"PickPatchBtn1", &TMainForm::PickPatchBtn1Click},
-      {"PickPathBtn2", &TMainForm::PickPathBtn2Click},
-      {"InstallEASrc", &TMainForm::InstallEASrcClick},
-      {"InstallEADest", &TMainForm::InstallEADestClick},
-  };
-  for (const Handler& handler : kHandlers) {
-    Find(handler.control).OnClick = [this, onClick = handler.onClick] { (this->*onClick)(); };
-  }
+      NextBtn1(Find<Button>(id::NextBtn1)),
+      NextBtn2(Find<Button>(id::NextBtn2)),
+      ProviderPath(Find<Edit>(id::ProviderPath)),
+      PickPatchBtn1(Find<Button>(id::PickPatchBtn1)),
+      InstallEASrc(Find<CheckBox>(id::InstallEASrc)),
+      ChartList1(Find<DropDownList>(id::ChartList1)),
+      ProcessorPath(Find<Edit>(id::ProcessorPath)),
+      PickPathBtn2(Find<Button>(id::PickPathBtn2)),
+      InstallEADest(Find<CheckBox>(id::InstallEADest)),
+      ChartList2(Find<DropDownList>(id::ChartList2)),
+      CloseBtn(Find<Button>(id::CloseBtn)),
+      SelectDirFrm(*this) {
+  NextBtn1.OnClick = [this] { NextBtn1Click(); };
+  NextBtn2.OnClick = [this] { NextBtn2Click(); };
+  PickPatchBtn1.OnClick = [this] { PickPatchBtn1Click(); };
+  InstallEASrc.OnClick = [this] { InstallEASrcClick(); };
+  PickPathBtn2.OnClick = [this] { PickPathBtn2Click(); };
+  InstallEADest.OnClick = [this] { InstallEADestClick(); };
+  CloseBtn.OnClick = [this] { CloseBtnClick(); };
 }
 
-void TMainForm::NextBtn1Click() { ShowPage("Page2"); }
+void TMainForm::NextBtn1Click() { ShowPage(id::Page2); }
 
 void TMainForm::NextBtn2Click() {
   const std::string providerRoot = ProviderPath.Text();
@@ -104,11 +99,11 @@ void TMainForm::NextBtn2Click() {
   }
   try {
     RunInstallation();
-  } catch (const std::exception& error) {
+  } catch (const installer::InstallError& error) {
     Application::ShowMessage(error.what());
     return;
   }
-  ShowPage("Page3");
+  ShowPage(id::Page3);
 }
 
 bool TMainForm::ShowProblem(const std::optional<installer::RootProblem>& problem) {
@@ -125,13 +120,13 @@ void TMainForm::PickPatchBtn1Click() { PickRoot(ProviderPath, ChartList1); }
 
 void TMainForm::PickPathBtn2Click() { PickRoot(ProcessorPath, ChartList2); }
 
-void TMainForm::InstallEASrcClick() { ChartList1.box.SetEnabled(InstallEASrc.Checked()); }
+void TMainForm::InstallEASrcClick() { ChartList1.SetEnabled(InstallEASrc.Checked()); }
 
-void TMainForm::InstallEADestClick() { ChartList2.box.SetEnabled(InstallEADest.Checked()); }
+void TMainForm::InstallEADestClick() { ChartList2.SetEnabled(InstallEADest.Checked()); }
 
-void TMainForm::PickRoot(toolkit::Control& rootField, ChartList& chartList) {
-  if (SelectDirFrm->ShowModal() != ModalResult::Ok) return;
-  const std::string dir = SelectDirFrm->Directory();
+void TMainForm::PickRoot(toolkit::Edit& rootField, toolkit::DropDownList& chartList) {
+  if (SelectDirFrm.ShowModal() != ModalResult::Ok) return;
+  const std::string dir = SelectDirFrm.Directory();
   const std::optional<installer::Terminal> terminal = installer::ResolveTerminal(dir);
   if (!terminal) {
     Application::ShowMessage("It is not Meta Trader 4 root folder");
@@ -139,24 +134,14 @@ void TMainForm::PickRoot(toolkit::Control& rootField, ChartList& chartList) {
   }
   rootField.SetText(dir);
   FillChartList(chartList, *terminal);
-  if (chartList.box.Count() > 0) chartList.box.SetItemIndex(0);
+  if (chartList.Count() > 0) chartList.SetItemIndex(0);
 }
 
-void TMainForm::FillChartList(ChartList& chartList, const installer::Terminal& terminal) {
-  chartList.box.Clear();
-  chartList.choices.clear();
+void TMainForm::FillChartList(toolkit::DropDownList& chartList, const installer::Terminal& terminal) {
+  chartList.Clear();
   installer::ListCharts(terminal, [&chartList](const installer::ChartChoice& choice) {
-    chartList.choices.push_back(choice);
-    chartList.box.Add(choice.entry);
+    chartList.Add(choice.entry, choice.profileFileName);
   });
-}
-
-std::optional<std::string> TMainForm::ChosenChart(const toolkit::Control& wanted, const ChartList& chartList) {
-  const int index = chartList.box.ItemIndex();
-  if (!wanted.Checked() || index < 0 || static_cast<std::size_t>(index) >= chartList.choices.size()) {
-    return std::nullopt;
-  }
-  return chartList.choices[static_cast<std::size_t>(index)].profileFileName;
 }
 
 void TMainForm::RunInstallation() {
@@ -164,8 +149,8 @@ void TMainForm::RunInstallation() {
   inputs.providerRoot = ProviderPath.Text();
   inputs.processorRoot = ProcessorPath.Text();
   inputs.providerChartWanted = InstallEASrc.Checked();
-  inputs.providerChartFile = ChosenChart(InstallEASrc, ChartList1);
+  inputs.providerChartFile = ChartList1.SelectedValue();
   inputs.processorChartWanted = InstallEADest.Checked();
-  inputs.processorChartFile = ChosenChart(InstallEADest, ChartList2);
-  installer::RunInstallation(inputs, installer::RunningExecutableFolder());
+  inputs.processorChartFile = ChartList2.SelectedValue();
+  installer::InstallIntoTerminals(inputs, installer::RunningExecutableFolder());
 }

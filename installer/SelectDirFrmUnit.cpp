@@ -11,16 +11,20 @@ namespace id = SelectDirFrmIds;
 const FormDescription kSelectDirFrm{
     "Select folder", 303, 318, {"MS Sans Serif", 11}, Position::OwnerCenter, {
     //  id              name          kind                  parent   left top  width height text settings
-    {id::Drive,      "Drive",      Kind::DriveList,      nullptr, 10,  10,  286,  19},
-    {id::FolderList, "FolderList", Kind::FolderTreeList, nullptr, 10,  35,  286,  240},
-    {id::SelectBtn,  "SelectBtn",  Kind::Button,         nullptr, 130, 284, 80,   25, "Select", kModalOk},
-    {id::CloseBtn,   "CloseBtn",   Kind::Button,         nullptr, 220, 284, 75,   25, "Close", kModalCancel},
+    {id::Drive,      "Drive",      Kind::DriveList,      kOnForm, 10,  10,  286,  19},
+    {id::FolderList, "FolderList", Kind::FolderTreeList, kOnForm, 10,  35,  286,  240},
+    {id::SelectBtn,  "SelectBtn",  Kind::Button,         kOnForm, 130, 284, 80,   25, "Select", kModalOk},
+    {id::CloseBtn,   "CloseBtn",   Kind::Button,         kOnForm, 220, 284, 75,   25, "Close", kModalCancel},
 }};
 
 }  // namespace
 
 TSelectDirFrm::TSelectDirFrm(const toolkit::Form& owner)
-    : Form(kSelectDirFrm, &owner), Drive(Find<DriveList>("Drive")), FolderList(Find<FolderTreeList>("FolderList")) {
+    : Form(kSelectDirFrm, &owner),
+      Drive(Find<DriveList>(id::Drive)),
+      FolderList(Find<FolderTreeList>(id::FolderList)) {
+  // The drive list starts on the drive of the folder the list opened.
+  if (!FolderList.Directory().empty()) Drive.SetDrive(FolderList.Directory()[0]);
   Drive.OnChange = [this] { DriveChange(); };
 }
 

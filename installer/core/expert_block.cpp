@@ -27,6 +27,8 @@ std::optional<BlockRange> FindExpertBlock(const Lines& lines, std::string_view e
       first = i;
       named = false;
     } else if (!inside) {
+      // A name= line outside an expert block names something else (an indicator, an object)
+      // and marks nothing.
       continue;
     } else if (IsMarker(line, "</expert>")) {
       if (named) return BlockRange{first, i};

@@ -7,9 +7,10 @@
 
 #include "core/origin_text.h"
 #include "core/terminal_layout.h"
+#include "file_handle.h"
 #include "file_kinds.h"
 #include "wide_text.h"
-#include "win_handles.h"
+#include "win32/find_enumeration.h"
 
 namespace installer {
 
@@ -86,7 +87,7 @@ std::optional<std::string> FindDataFolder(const std::string& installationFolder,
   const std::string terminals = applicationData + "\\MetaQuotes\\Terminal\\";
   std::optional<std::string> newest;
   ULONGLONG newestTime = 0;
-  for (FindEnumeration entries(terminals + "*"); entries.Current(); entries.Next()) {
+  for (win32::FindEnumeration entries(terminals + "*"); entries.Current(); entries.Next()) {
     const WIN32_FIND_DATAA& entry = *entries.Current();
     const std::string name = entry.cFileName;
     if (!(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || name == "." || name == "..") continue;

@@ -4,15 +4,15 @@
 
 #include <vector>
 
-#include "chart_profiles.h"
+#include "chart_edits.h"
 #include "core/expert_block.h"
-#include "core/install_plan.h"
+#include "core/copy_table.h"
 #include "install_error.h"
 #include "terminal_resolution.h"
 
 namespace installer {
 
-void RunInstallation(const InstallationInputs& inputs, const std::string& executableFolder) {
+void InstallIntoTerminals(const InstallationInputs& inputs, const std::string& executableFolder) {
   const Terminal provider = TerminalAt(inputs.providerRoot);
   const Terminal processor = TerminalAt(inputs.processorRoot);
   for (const CopyStep& step : CopyTable(executableFolder, provider, processor)) {

@@ -15,9 +15,10 @@ struct InstallationInputs {
   std::optional<std::string> processorChartFile;
 };
 
-// Works on the terminals both roots resolve to (TerminalAt). Copies the package files, removes old expert blocks from both terminals and appends the new
-// blocks to the chosen charts. Stops at the first failure with an InstallError.
-void RunInstallation(const InstallationInputs& inputs, const std::string& executableFolder);
+// Works on the terminals both roots resolve to (TerminalAt). Copies the package files, removes old
+// expert blocks from both terminals and appends the new blocks to the charts both wanted and
+// chosen. Stops at the first failure with an InstallError.
+void InstallIntoTerminals(const InstallationInputs& inputs, const std::string& executableFolder);
 
 // Folder of the running executable (the package's Files folder is below it).
 std::string RunningExecutableFolder();

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <utility>
 
+#include "file_handle.h"
 #include "system_error.h"
-#include "win_handles.h"
 
 namespace installer {
 
@@ -104,6 +104,8 @@ void WriteProfile(const std::string& path, const Lines& lines) {
   if (!FlushFileBuffers(file.Get()) || !file.Close()) throw StreamWriteError();
   if (attributes != INVALID_FILE_ATTRIBUTES) SetFileAttributesA(temporary.Path().c_str(), attributes);
 
+  // A rename over the old profile, not ReplaceFileA: Wine's ReplaceFileA deletes the old file
+  // before it moves the new one in, so a crash there would leave no profile at all.
   for (int attempt = 1;; ++attempt) {
     if (MoveFileExA(temporary.Path().c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
       temporary.Keep();

@@ -5,7 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "win_handles.h"
+#include "file_handle.h"
+#include "process_handles.h"
 
 namespace installer {
 namespace {

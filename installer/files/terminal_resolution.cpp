@@ -3,9 +3,9 @@
 #include <windows.h>
 
 #include "data_folders.h"
+#include "file_handle.h"
 #include "file_kinds.h"
 #include "wide_text.h"
-#include "win_handles.h"
 
 namespace installer {
 
@@ -78,5 +78,7 @@ bool SameTerminalFolder(const Terminal& first, const Terminal& second) {
   const std::optional<std::wstring> secondPath = FullWidePath(second.dataFolder);
   return firstPath && secondPath && SameFileName(*firstPath, *secondPath);
 }
+
+bool IsTerminalRoot(const std::string& root) { return ResolveTerminal(root).has_value(); }
 
 }  // namespace installer

@@ -19,6 +19,9 @@ std::optional<Terminal> ResolveTerminal(const std::string& chosenFolder, const s
 // The terminal the run works on for a root: as resolved, or the classic layout at root.
 Terminal TerminalAt(const std::string& root);
 
+// True when the folder resolves to a terminal of any layout.
+bool IsTerminalRoot(const std::string& root);
+
 // True when both terminals keep their files in one folder, however the two were chosen.
 bool SameTerminalFolder(const Terminal& first, const Terminal& second);
 

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "handles.h"
+
 namespace {
 
 using UnixFileName = char*(CDECL*)(const WCHAR*);
@@ -25,9 +27,9 @@ void RunHostCommand(const std::string& program, const std::string& commandLine) 
                       &process)) {
     throw std::runtime_error("cannot run " + commandLine);
   }
-  WaitForSingleObject(process.hProcess, 10000);
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
+  const UniqueHandle thread(process.hThread);
+  const UniqueHandle started(process.hProcess);
+  WaitForSingleObject(started.Get(), 10000);
 }
 
 }  // namespace

@@ -6,12 +6,12 @@
 #include <windows.h>
 
 #include <map>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "files/data_folders.h"
+#include "handles.h"
 #include "resources/control_ids.h"
 #include "running_terminal.h"
 #include "temp_folder.h"
@@ -190,10 +190,9 @@ TEST_F(WizardTest, AProfileThatCannotBeReadIsReportedByTheDefaultErrorDisplay) {
   const std::string root = MakeTerminal(temp, "t", {{"a.chr", ChartProfile("EURUSD")},
                                                    {"b.chr", ChartProfile("USDJPY")}});
   // Held open without sharing, the profile cannot be read while the list is filled.
-  const HANDLE locked = CreateFileA((root + "\\Profiles\\Default\\b.chr").c_str(), GENERIC_READ, 0, nullptr,
-                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  ASSERT_NE(locked, INVALID_HANDLE_VALUE);
-  const std::unique_ptr<void, decltype(&CloseHandle)> closeLater(locked, &CloseHandle);
+  const UniqueHandle locked(CreateFileA((root + "\\Profiles\\Default\\b.chr").c_str(), GENERIC_READ, 0, nullptr,
+                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  ASSERT_TRUE(locked);
   WizardSession wizard(exe, temp.Path());
   wizard.NextToOptions();
   wizard.PickFolder(id::PickPatchBtn1, {"t"});

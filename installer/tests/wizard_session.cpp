@@ -77,7 +77,7 @@ POINT Centre(const RECT& rect) { return {(rect.left + rect.right) / 2, (rect.top
 void WizardSession::OpenRow(const std::string& name) {
   const HWND list = DialogControl(SelectDirFrmIds::FolderList);
   const RECT rect = RowRect(list, FolderRows(), name);
-  // Left part of the row: the text sits there, whatever the indent.
+  // The row's centre lies inside the row whatever its indent and the length of its name.
   DoubleClickAt(list, Centre(rect));
 }
 
@@ -98,9 +98,14 @@ void WizardSession::PickFolder(int pickButtonId, const std::vector<std::string>&
   CloseFolderDialog(SelectDirFrmIds::SelectBtn);
 }
 
-WizardSession::Message WizardSession::TakeMessage() {
+HWND WizardSession::AwaitMessageBox() const {
   const HWND box = Required(WaitForMessageBox(program_.ProcessId()), "message box");
   WaitForIdle(box);
+  return box;
+}
+
+WizardSession::Message WizardSession::TakeMessage() {
+  const HWND box = AwaitMessageBox();
   Message message{MessageBoxText(box), HasVisibleIcon(box)};
   PressKey(box, VK_RETURN);
   if (!WaitUntil([this] { return !MessageShowing(); })) throw std::runtime_error("message box stays open");

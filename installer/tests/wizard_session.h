@@ -1,5 +1,5 @@
 #pragma once
-// The wizard started for one test, and the steps a user takes in it.
+// The wizard started for one test or walk, and the steps a user takes in it.
 
 #include <windows.h>
 
@@ -34,6 +34,8 @@ class WizardSession {
   // Opens the dialog, opens the given rows in turn, then "Select".
   void PickFolder(int pickButtonId, const std::vector<std::string>& rows);
 
+  // A message box: waits for it and leaves it showing.
+  HWND AwaitMessageBox() const;
   // A message box: waits for it, reads it, answers it with Enter and waits until it is gone.
   struct Message {
     std::string text;

@@ -39,7 +39,7 @@ void Application::SetTitle(const std::string& title) { Shared().title = title; }
 
 const std::string& Application::Title() { return Shared().title; }
 
-void Application::SetErrorText(std::function<std::string(std::string_view)> rule) {
+void Application::SetErrorTextRule(std::function<std::string(std::string_view)> rule) {
   Shared().errorText = std::move(rule);
 }
 

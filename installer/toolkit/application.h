@@ -20,7 +20,7 @@ class Application {
   static const std::string& Title();
 
   // How the default error display turns an error's message into the text it shows.
-  static void SetErrorText(std::function<std::string(std::string_view)> rule);
+  static void SetErrorTextRule(std::function<std::string(std::string_view)> rule);
 
   // A modal box with the title, no icon and one "OK" that answers Enter and Esc.
   static void ShowMessage(const std::string& text);

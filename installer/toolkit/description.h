@@ -31,6 +31,8 @@ enum Setting : unsigned {
   kFillParent = 1u << 5,    // position and size are those of the parent's client area
 };
 
+inline constexpr int kOnForm = 0;
+
 inline constexpr COLORREF kDefaultColor = CLR_INVALID;
 
 // Fonts are given by character height in pixels; an empty face means the form's font.
@@ -44,7 +46,7 @@ struct ControlRow {
   int id;                   // control ID, stable so that other programs can find the control
   const char* name;
   Kind kind;
-  const char* parent;       // name of a page or group box; nullptr for the form itself
+  int parent;               // id of a page or group box; kOnForm for the form itself
   int left, top, width, height;  // pixels, within the parent's client area
   const char* text = "";
   unsigned settings = 0;

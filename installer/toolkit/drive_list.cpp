@@ -5,7 +5,7 @@
 
 namespace toolkit {
 
-DriveList::DriveList(HWND comboBox, const ControlRow& row) : Control(comboBox, row) {
+DriveList::DriveList(HWND comboBox, const ControlRow& row) : DropDownList(comboBox, row) {
   char drives[4 * 26 + 1] = {};
   const DWORD length = GetLogicalDriveStringsA(sizeof drives - 1, drives);
   for (const char* drive = drives; drive < drives + length && *drive; drive += std::string(drive).size() + 1) {

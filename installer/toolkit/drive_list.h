@@ -1,11 +1,11 @@
 #pragma once
 // A pick-only list of the machine's drives, shown as "c:".
 
-#include "control.h"
+#include "drop_down_list.h"
 
 namespace toolkit {
 
-class DriveList : public Control {
+class DriveList : public DropDownList {
  public:
   DriveList(HWND comboBox, const ControlRow& row);
 

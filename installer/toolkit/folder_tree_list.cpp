@@ -7,14 +7,16 @@
 #include <stdexcept>
 
 #include "application.h"
-#include "find_handle.h"
 #include "folder_path.h"
 #include "font.h"
+#include "win32/find_enumeration.h"
 
 namespace toolkit {
 namespace {
 
+// A row holds the 12-pixel folder glyph with 2 pixels above and below it, and the font's text.
 constexpr int kItemHeight = 16;
+// Each level steps in by less than the glyph's width, so that deep paths keep room for names.
 constexpr int kIndent = 10;
 constexpr UINT_PTR kSubclassId = 1;
 
@@ -29,22 +31,18 @@ std::string ProcessCurrentFolder() {
 
 // Visible sub-folders, sorted by name without regard to case.
 std::vector<std::string> SubFolders(const std::string& folder) {
-  WIN32_FIND_DATAA entry;
-  FindHandle search(SubFolderPath(folder, "*").c_str(), entry);
-  if (!search.Valid()) {
-    const DWORD error = GetLastError();
-    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_NO_MORE_FILES) return {};
-    throw IoError(error);
-  }
   std::vector<std::string> names;
-  do {
+  win32::FindEnumeration entries(SubFolderPath(folder, "*"));
+  for (; entries.Current(); entries.Next()) {
+    const WIN32_FIND_DATAA& entry = *entries.Current();
     const std::string name = entry.cFileName;
     const DWORD hidden = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
     if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && !(entry.dwFileAttributes & hidden) &&
         name != "." && name != "..") {
       names.push_back(name);
     }
-  } while (search.Next(entry));
+  }
+  if (entries.Error()) throw IoError(entries.Error());
   std::sort(names.begin(), names.end(),
             [](const std::string& a, const std::string& b) { return lstrcmpiA(a.c_str(), b.c_str()) < 0; });
   return names;

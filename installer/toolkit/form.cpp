@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "application.h"
+#include "button.h"
 #include "drive_list.h"
 #include "folder_tree_list.h"
 #include "window_classes.h"
@@ -14,15 +15,17 @@ constexpr DWORD kFormStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDRE
 // The modal frame also keeps the icon out of the caption bar.
 constexpr DWORD kFormExStyle = WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE | WS_EX_CONTROLPARENT;
 constexpr int kLabelledEditSpacing = 3;  // between a labelled edit's caption and its box
-constexpr int kDropDownRows = 8;
+constexpr int kDropDownRows = 8;  // rows the open list has room for before it scrolls
+// A closed drop-down list is its selection field plus a 3-pixel frame above and below it.
+constexpr int kDropDownFrame = 6;
 
 HINSTANCE Instance() { return GetModuleHandleA(nullptr); }
 
-void RegisterFormClass() {
-  static const bool registered = [] {
+void RegisterFormClass(WNDPROC windowProc) {
+  static const bool registered = [windowProc] {
     WNDCLASSEXA windowClass{};
     windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = DefWindowProcA;  // replaced per window once it is created
+    windowClass.lpfnWndProc = windowProc;
     windowClass.hInstance = Instance();
     windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
@@ -72,16 +75,15 @@ RECT WindowRectFor(int clientWidth, int clientHeight) {
 
 Form::Form(const FormDescription& description, const Form* owner)
     : description_(description), owner_(owner) {
-  RegisterFormClass();
+  RegisterFormClass(&Form::WindowProc);
   RegisterControlClasses();
   font_ = std::make_unique<Font>(description.font.face, description.font.pixelHeight);
   const RECT frame = WindowRectFor(description.clientWidth, description.clientHeight);
-  window_ = CreateWindowExA(kFormExStyle, kFormClass, description.caption, kFormStyle, CW_USEDEFAULT,
-                            CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top,
-                            owner ? owner->Handle() : nullptr, nullptr, Instance(), nullptr);
-  if (!window_) throw std::runtime_error("Cannot create window");
-  SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-  SetWindowLongPtrA(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Form::WindowProc));
+  // The window procedure attaches this form at WM_NCCREATE, so it sees every message.
+  const HWND window = CreateWindowExA(kFormExStyle, kFormClass, description.caption, kFormStyle, CW_USEDEFAULT,
+                                      CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top,
+                                      owner ? owner->Handle() : nullptr, nullptr, Instance(), this);
+  if (!window) throw std::runtime_error("Cannot create window");
   try {
     CreateControls();
   } catch (...) {
@@ -99,25 +101,33 @@ Form::~Form() {
 
 void Form::CreateControls() {
   for (const ControlRow& row : description_.controls) {
-    HWND parent = row.parent ? FindControl(row.parent).Handle() : window_;
-    HWND control = CreateControl(row, parent);
-    if (row.kind == Kind::FolderTreeList) {
-      controls_.push_back(std::make_unique<FolderTreeList>(control, row));
-    } else if (row.kind == Kind::DriveList) {
-      controls_.push_back(std::make_unique<DriveList>(control, row));
-    } else {
-      controls_.push_back(std::make_unique<Control>(control, row));
+    HWND parent = window_;
+    if (row.parent != kOnForm) {
+      const Control* container = FindControl(row.parent);
+      if (!container) throw std::logic_error(std::string("No parent for control ") + row.name);
+      parent = container->Handle();
     }
+    controls_.push_back(MakeControl(row, CreateControl(row, parent)));
   }
-  // A drive list starts on the drive of the folder tree beside it.
-  for (const auto& control : controls_) {
-    auto* drives = dynamic_cast<DriveList*>(control.get());
-    if (!drives) continue;
-    for (const auto& other : controls_) {
-      if (auto* folders = dynamic_cast<FolderTreeList*>(other.get()); folders && !folders->Directory().empty()) {
-        drives->SetDrive(folders->Directory()[0]);
-      }
-    }
+}
+
+std::unique_ptr<Control> Form::MakeControl(const ControlRow& row, HWND window) {
+  switch (row.kind) {
+    case Kind::Button:
+    case Kind::SpeedButton:
+      return std::make_unique<Button>(window, row);
+    case Kind::CheckBox:
+      return std::make_unique<CheckBox>(window, row);
+    case Kind::LabelledEdit:
+      return std::make_unique<Edit>(window, row);
+    case Kind::DropDownList:
+      return std::make_unique<DropDownList>(window, row);
+    case Kind::DriveList:
+      return std::make_unique<DriveList>(window, row);
+    case Kind::FolderTreeList:
+      return std::make_unique<FolderTreeList>(window, row);
+    default:
+      return std::make_unique<Control>(window, row);
   }
 }
 
@@ -182,7 +192,7 @@ HWND Form::CreateControl(const ControlRow& row, HWND parent) {
       RECT withList = box;
       withList.bottom += kDropDownRows * row.height;
       HWND list = create(0, "COMBOBOX", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, withList);
-      SendMessageA(list, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), row.height - 6);
+      SendMessageA(list, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), row.height - kDropDownFrame);
       return list;
     }
     case Kind::FolderTreeList:
@@ -192,13 +202,6 @@ HWND Form::CreateControl(const ControlRow& row, HWND parent) {
                     box);
   }
   throw std::logic_error("Unknown control kind");
-}
-
-Control& Form::FindControl(std::string_view name) const {
-  for (const auto& control : controls_) {
-    if (name == control->Row().name) return *control;
-  }
-  throw std::logic_error("No control " + std::string(name));
 }
 
 Control* Form::FindControl(int id) const {
@@ -270,8 +273,8 @@ ModalResult Form::ShowModal() {
   return modalResult_ == ModalResult::None ? ModalResult::Cancel : modalResult_;
 }
 
-void Form::ShowPage(std::string_view name) {
-  Control& page = FindControl(name);
+void Form::ShowPage(int pageId) {
+  Control& page = Find<Control>(pageId);
   const HWND pageControl = GetParent(page.Handle());
   for (const auto& control : controls_) {
     if (control->Row().kind == Kind::Page && GetParent(control->Handle()) == pageControl &&
@@ -363,6 +366,11 @@ LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CALLBACK Form::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* created = reinterpret_cast<Form*>(reinterpret_cast<const CREATESTRUCTA*>(lParam)->lpCreateParams);
+    created->window_ = window;
+    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
+  }
   auto* form = reinterpret_cast<Form*>(GetWindowLongPtrA(window, GWLP_USERDATA));
   if (!form) return DefWindowProcA(window, message, wParam, lParam);
   return form->HandleMessage(message, wParam, lParam);

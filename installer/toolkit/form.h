@@ -4,8 +4,8 @@
 #include <windows.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "control.h"
@@ -27,9 +27,13 @@ class Form {
 
   HWND Handle() const { return window_; }
 
-  template <class T = Control>
-  T& Find(std::string_view name) const {
-    return dynamic_cast<T&>(FindControl(name));
+  // The control with the id, as its kind; throws std::logic_error when there is no such control
+  // or it is of another kind, so that a form whose members are found in its constructor fails
+  // when it is built.
+  template <class T>
+  T& Find(int id) const {
+    if (auto* control = dynamic_cast<T*>(FindControl(id))) return *control;
+    throw std::logic_error("No control of that kind with id " + std::to_string(id));
   }
 
   // Centred the first time as the description says; later where it was left.
@@ -39,10 +43,9 @@ class Form {
   // Shows the form while its owner accepts no input; returns how it was left. Closing it by
   // its close box gives Cancel. Afterwards the form is hidden, not destroyed.
   ModalResult ShowModal();
-  void SetModalResult(ModalResult result) { modalResult_ = result; }
 
   // Hides the page's siblings, shows it and focuses its first control that takes the focus.
-  void ShowPage(std::string_view name);
+  void ShowPage(int pageId);
 
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -54,8 +57,8 @@ class Form {
   void CreateControls();
   HWND CreateControl(const ControlRow& row, HWND parent);
   HFONT FontFor(const FontSpec& font);
-  Control& FindControl(std::string_view name) const;
   Control* FindControl(int id) const;
+  std::unique_ptr<Control> MakeControl(const ControlRow& row, HWND window);
   HWND FirstFocusable() const;
   void PlaceFirstTime();
 

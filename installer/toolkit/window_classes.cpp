@@ -14,6 +14,9 @@ constexpr int kColorSlot = sizeof(LONG_PTR);
 constexpr int kPressedSlot = 2 * sizeof(LONG_PTR);
 constexpr int kExtraBytes = 3 * sizeof(LONG_PTR);
 
+// A group box's caption starts this far in from the frame's ends, as a stock group box draws it.
+constexpr int kCaptionInset = 8;
+
 HINSTANCE Instance() { return GetModuleHandleA(nullptr); }
 
 std::string WindowText(HWND window) {
@@ -79,14 +82,14 @@ void PaintGroupBox(HWND window) {
   TEXTMETRICA metrics{};
   GetTextMetricsA(dc, &metrics);
   RECT frame = client;
-  frame.top = metrics.tmHeight / 2;
+  frame.top = metrics.tmHeight / 2;  // the frame's top edge runs through the caption's middle
   DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
   const std::string text = WindowText(window);
   if (text.empty()) return;
   SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
   SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
   SetBkMode(dc, OPAQUE);
-  RECT caption{8, 0, client.right - 8, metrics.tmHeight};
+  RECT caption{kCaptionInset, 0, client.right - kCaptionInset, metrics.tmHeight};
   DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &caption, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "hammer.h"
+#include "handles.h"
 #include "quorbin_library.h"
 #include "temp_folder.h"
 
@@ -16,20 +17,6 @@ namespace {
 constexpr int kTasks = 2000;
 constexpr int kThreadsPerProcess = 2;
 constexpr DWORD kDeadlineMs = 180000;  // a bound, not a timing check
-
-class Handle {
- public:
-  explicit Handle(HANDLE handle = nullptr) : handle_(handle) {}
-  ~Handle() {
-    if (handle_ != nullptr && handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
-  }
-  Handle(const Handle&) = delete;
-  Handle& operator=(const Handle&) = delete;
-  HANDLE Get() const { return handle_; }
-
- private:
-  HANDLE handle_;
-};
 
 bool PastDeadline(DWORD start, DWORD deadline_ms) { return GetTickCount() - start > deadline_ms; }
 
@@ -44,7 +31,7 @@ std::string TaskName(int id) {
 // after a sharing violation, as a consumer on Windows must do anyway for scanners and indexers.
 std::string ReadTakenTask(const std::string& path) {
   for (int attempt = 0; attempt < 200; ++attempt) {
-    const Handle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+    const UniqueHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                   nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (file.Get() == INVALID_HANDLE_VALUE) {
       if (GetLastError() != ERROR_SHARING_VIOLATION) break;
@@ -68,7 +55,7 @@ TEST(Concurrency, EveryTaskIsTakenExactlyOnce) {
   for (int id = 0; id < kTasks; ++id) queue.WriteFile(TaskName(id), std::to_string(id));
 
   const std::string stop_name = "tessaline-quorbin-stop-" + std::to_string(GetCurrentProcessId());
-  const Handle stop(CreateEventA(nullptr, TRUE, FALSE, stop_name.c_str()));
+  const UniqueHandle stop(CreateEventA(nullptr, TRUE, FALSE, stop_name.c_str()));
   ASSERT_NE(stop.Get(), nullptr);
 
   char exe[MAX_PATH];
@@ -79,8 +66,8 @@ TEST(Concurrency, EveryTaskIsTakenExactlyOnce) {
   startup.cb = sizeof startup;
   PROCESS_INFORMATION started{};
   ASSERT_TRUE(CreateProcessA(exe, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started));
-  const Handle child(started.hProcess);
-  const Handle child_thread(started.hThread);
+  const UniqueHandle child(started.hProcess);
+  const UniqueHandle child_thread(started.hThread);
 
   int bad_results = 0;
   std::thread local([&] { bad_results = HammerProcessTasks(queue.Path(), stop.Get(), kThreadsPerProcess, kDeadlineMs); });
@@ -144,7 +131,7 @@ int HammerProcessTasks(const std::string& folder, HANDLE stop, int threads, DWOR
 
 int HammerMain(int argc, char** argv) {
   if (argc != 5) return 3;
-  const Handle stop(OpenEventA(SYNCHRONIZE, FALSE, argv[3]));
+  const UniqueHandle stop(OpenEventA(SYNCHRONIZE, FALSE, argv[3]));
   if (stop.Get() == nullptr) return 4;
   return HammerProcessTasks(argv[2], stop.Get(), std::atoi(argv[4]), kDeadlineMs) == 0 ? 0 : 1;
 }

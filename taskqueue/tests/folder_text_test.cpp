@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "handles.h"
 #include "quorbin_library.h"
 #include "temp_folder.h"
 
@@ -107,13 +108,7 @@ class CurrentFolder {
   std::string old_;
 };
 
-bool AnyEntry(const char* pattern) {
-  WIN32_FIND_DATAA entry;
-  HANDLE search = FindFirstFileA(pattern, &entry);
-  if (search == INVALID_HANDLE_VALUE) return false;
-  FindClose(search);
-  return true;
-}
+bool AnyEntry(const char* pattern) { return FindSearch(pattern).Current() != nullptr; }
 
 // An empty text names the root of the current drive, a real root that a test must not change:
 // the call runs only where that root holds no task, so it can rename nothing. It tells an empty

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <memory>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "handles.h"
 #include "quorbin_library.h"
 #include "temp_folder.h"
 
@@ -18,11 +18,8 @@ constexpr char kCurrent[] = "CurrentTask.dat";
 // its own name, so a listing also shows which file went where.
 std::set<std::string> Listing(const std::string& folder) {
   std::set<std::string> entries;
-  WIN32_FIND_DATAA entry;
-  HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &entry);
-  if (search == INVALID_HANDLE_VALUE) return entries;
-  const std::unique_ptr<void, decltype(&FindClose)> closer(search, &FindClose);
-  do {
+  for (FindSearch search(folder + "\\*"); search.Current(); search.Next()) {
+    const WIN32_FIND_DATAA& entry = *search.Current();
     const std::string name = entry.cFileName;
     if (name == "." || name == "..") continue;
     if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
@@ -30,7 +27,7 @@ std::set<std::string> Listing(const std::string& folder) {
     } else {
       entries.insert(name + "=" + ReadFileBytes(folder + "\\" + name));
     }
-  } while (FindNextFileA(search, &entry));
+  }
   return entries;
 }
 
@@ -153,10 +150,9 @@ TEST(Promotion, WildcardMatchesTheAliasNamesThatAreRejected) {
   for (const char* name : {"task1.dat~", "task1.data"}) {
     TempFolder queue;
     queue.WriteFile(name, name);
-    WIN32_FIND_DATAA entry;
-    HANDLE search = FindFirstFileA((queue / "task*.dat").c_str(), &entry);
-    if (search == INVALID_HANDLE_VALUE) GTEST_SKIP() << "this volume keeps no 8.3 names";
-    FindClose(search);
+    const FindSearch search(queue / "task*.dat");
+    if (!search.Current()) GTEST_SKIP() << "this volume keeps no 8.3 names";
+    const WIN32_FIND_DATAA& entry = *search.Current();
     EXPECT_STREQ(entry.cFileName, name);
     EXPECT_STRNE(entry.cAlternateFileName, "") << name;
   }

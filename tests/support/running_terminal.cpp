@@ -10,8 +10,8 @@ std::string UniqueEventName(const char* purpose) {
   return "tessaline-idle-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++counter) + "-" + purpose;
 }
 
-windriver::UniqueHandle NamedEvent(const std::string& name) {
-  windriver::UniqueHandle event(CreateEventA(nullptr, TRUE, FALSE, name.c_str()));
+UniqueHandle NamedEvent(const std::string& name) {
+  UniqueHandle event(CreateEventA(nullptr, TRUE, FALSE, name.c_str()));
   if (!event) throw std::runtime_error("cannot create event " + name);
   return event;
 }

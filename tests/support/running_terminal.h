@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "handles.h"
 #include "launched_program.h"
-#include "unique_handle.h"
 
 class RunningTerminal {
  public:
@@ -23,7 +23,7 @@ class RunningTerminal {
   // Declared before the program: its command line names the events.
   std::string readyName_;
   std::string endName_;
-  windriver::UniqueHandle ready_;
-  windriver::UniqueHandle end_;
+  UniqueHandle ready_;
+  UniqueHandle end_;
   windriver::LaunchedProgram program_;
 };

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "unique_handle.h"
+#include "handles.h"
 #include "wait_until.h"
 
 namespace windriver {

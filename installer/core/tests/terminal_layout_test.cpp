@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/expert_block.h"
-#include "core/install_plan.h"
+#include "core/copy_table.h"
 
 namespace installer {
 namespace {

@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "files/chart_profiles.h"
+#include "files/chart_listing.h"
 #include "files/installation.h"
+#include "handles.h"
 #include "realistic_profile.h"
 #include "temp_folder.h"
 
@@ -49,11 +50,12 @@ std::size_t BareRead(const TempFolder& temp) {
   for (const char* root : kRoots) {
     const std::string folder = temp / (std::string(root) + "\\Profiles\\Default\\");
     for (const std::string& name : installer::ChartProfileNames(temp / root)) {
-      HANDLE file = CreateFileA((folder + name).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                FILE_ATTRIBUTE_NORMAL, nullptr);
+      const UniqueHandle file(CreateFileA((folder + name).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
       DWORD got = 0;
-      while (ReadFile(file, buffer.data(), static_cast<DWORD>(buffer.size()), &got, nullptr) && got > 0) total += got;
-      CloseHandle(file);
+      while (ReadFile(file.Get(), buffer.data(), static_cast<DWORD>(buffer.size()), &got, nullptr) && got > 0) {
+        total += got;
+      }
     }
   }
   return total;
@@ -85,7 +87,7 @@ int main() {
     inputs.providerChartFile = "chart100.chr";
     inputs.processorChartFile = "chart200.chr";
     start = Clock::now();
-    installer::RunInstallation(inputs, temp / "setup");
+    installer::InstallIntoTerminals(inputs, temp / "setup");
     runs.push_back(MillisecondsSince(start));
   }
 

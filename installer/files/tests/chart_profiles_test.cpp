@@ -1,4 +1,5 @@
-#include "files/chart_profiles.h"
+#include "files/chart_edits.h"
+#include "files/chart_listing.h"
 
 #include <gtest/gtest.h>
 
@@ -142,14 +143,6 @@ TEST_F(ChartProfilesTest, AppendGoesBeforeTheLastChartEndOrNowhere) {
   EXPECT_EQ(ReadFileBytes(Profile("b.chr")), noEnd);
   EXPECT_EQ(ReadFileBytes(Profile("c.chr")), endFirst);
   EXPECT_EQ(LastWriteTime(Profile("b.chr")), oldTime);
-}
-
-TEST_F(ChartProfilesTest, TerminalRootNeedsAnExpertsLibrariesFolder) {
-  temp_.WriteFile("fake\\Experts\\Libraries", "a file, not a folder");
-  EXPECT_TRUE(IsTerminalRoot(Root()));
-  EXPECT_TRUE(IsTerminalRoot(temp_ / "MT4"));
-  EXPECT_FALSE(IsTerminalRoot(temp_ / "fake"));
-  EXPECT_FALSE(IsTerminalRoot(temp_ / "missing"));
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ TEST(DataFolderInstallation, CopiesEditsAndQueueFolderGoToTheDataFolders) {
   inputs.providerChartFile = "chart02.chr";
   inputs.processorChartFile = "chart01.chr";
   try {
-    RunInstallation(inputs, temp / "setup");
+    InstallIntoTerminals(inputs, temp / "setup");
   } catch (const InstallError& error) {
     FAIL() << error.what();
   }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "handles.h"
 #include "temp_folder.h"
 
 // Last write time, or 0 when the file cannot be opened.
@@ -16,24 +17,21 @@ inline ULONGLONG LastWriteTime(const std::string& path) {
 
 // Sets the last write time to 1 January 2020, so that any rewrite shows.
 inline void MakeOld(const std::string& path) {
-  HANDLE file = CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  const UniqueHandle file(CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   SYSTEMTIME when{2020, 1, 3, 1, 12, 0, 0, 0};
   FILETIME time;
   SystemTimeToFileTime(&when, &time);
-  SetFileTime(file, nullptr, nullptr, &time);
-  CloseHandle(file);
+  SetFileTime(file.Get(), nullptr, nullptr, &time);
 }
 
 // Number of entries of a folder, "." and ".." left out.
 inline int CountEntries(const std::string& folder) {
-  WIN32_FIND_DATAA entry;
-  HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &entry);
-  if (search == INVALID_HANDLE_VALUE) return 0;
   int count = 0;
-  do count += std::string(entry.cFileName) != "." && std::string(entry.cFileName) != "..";
-  while (FindNextFileA(search, &entry));
-  FindClose(search);
+  for (FindSearch search(folder + "\\*"); search.Current(); search.Next()) {
+    const std::string name = search.Current()->cFileName;
+    count += name != "." && name != "..";
+  }
   return count;
 }
 
@@ -52,13 +50,8 @@ class OpenedFile {
  public:
   OpenedFile(const std::string& path, DWORD share, DWORD access = GENERIC_READ)
       : handle_(CreateFileA(path.c_str(), access, share, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)) {}
-  ~OpenedFile() {
-    if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
-  }
-  OpenedFile(const OpenedFile&) = delete;
-  OpenedFile& operator=(const OpenedFile&) = delete;
-  bool IsOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
+  bool IsOpen() const { return static_cast<bool>(handle_); }
 
  private:
-  HANDLE handle_;
+  UniqueHandle handle_;
 };

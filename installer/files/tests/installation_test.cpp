@@ -4,7 +4,7 @@
 
 #include "core/expert_block.h"
 #include "file_checks.h"
-#include "files/chart_profiles.h"
+#include "files/chart_listing.h"
 #include "files/install_error.h"
 #include "files/system_error.h"
 #include "realistic_profile.h"
@@ -53,7 +53,7 @@ class InstallationTest : public testing::Test {
   // The message of the run's error, "" when it succeeds.
   std::string Run() const {
     try {
-      RunInstallation(inputs_, Setup());
+      InstallIntoTerminals(inputs_, Setup());
     } catch (const InstallError& error) {
       return error.what();
     }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "files/data_folders.h"
+#include "handles.h"
 #include "temp_folder.h"
 
 namespace installer {
@@ -30,14 +31,13 @@ std::string Upper(std::string text) {
 
 // Sets a folder's last write time to the given day of January 2024.
 void SetFolderDay(const std::string& path, WORD day) {
-  HANDLE folder = CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-  ASSERT_NE(folder, INVALID_HANDLE_VALUE) << path;
+  const UniqueHandle folder(CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                       nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  ASSERT_TRUE(folder) << path;
   SYSTEMTIME when{2024, 1, 0, day, 12, 0, 0, 0};
   FILETIME time;
   SystemTimeToFileTime(&when, &time);
-  EXPECT_TRUE(SetFileTime(folder, nullptr, nullptr, &time));
-  CloseHandle(folder);
+  EXPECT_TRUE(SetFileTime(folder.Get(), nullptr, nullptr, &time));
 }
 
 // The chosen folder "MT4 Inst" and data folders under "AppData\MetaQuotes\Terminal".
@@ -172,6 +172,16 @@ TEST_F(ResolutionTest, SameTerminalFolderHoweverItWasChosen) {
   EXPECT_TRUE(SameTerminalFolder(classic, ClassicTerminal(temp_ / "Classic\\")));
   EXPECT_FALSE(SameTerminalFolder(byInstallation, classic));
   EXPECT_FALSE(SameTerminalFolder(ClassicTerminal(temp_ / "missing1"), ClassicTerminal(temp_ / "missing2")));
+}
+
+TEST(TerminalRoot, NeedsAnExpertsLibrariesFolder) {
+  TempFolder temp;
+  temp.MakeFolder("mt4\\Experts\\Libraries");
+  temp.WriteFile("fake\\Experts\\Libraries", "a file, not a folder");
+  EXPECT_TRUE(IsTerminalRoot(temp / "mt4"));
+  EXPECT_TRUE(IsTerminalRoot(temp / "MT4"));
+  EXPECT_FALSE(IsTerminalRoot(temp / "fake"));
+  EXPECT_FALSE(IsTerminalRoot(temp / "missing"));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "install_plan.h"
+#include "copy_table.h"
 
 namespace installer {
 

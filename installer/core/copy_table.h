@@ -1,5 +1,5 @@
 #pragma once
-// The fixed parts of an installation run: where the package is and what is copied where.
+// What an installation run copies where, from the package beside the running executable.
 
 #include <string>
 #include <string_view>

@@ -1,26 +1,11 @@
-#include "chart_profiles.h"
+#include "chart_edits.h"
 
-#include <windows.h>
-
+#include "chart_listing.h"
 #include "core/expert_block.h"
 #include "profile_file.h"
 #include "terminal_resolution.h"
-#include "win_handles.h"
 
 namespace installer {
-
-std::vector<std::string> ChartProfileNames(const Terminal& terminal) {
-  std::vector<std::string> names;
-  // Gathered first: the enumeration is closed before any profile is rewritten beside it.
-  for (FindEnumeration entries(terminal.ProfilesFolder() + "\\*.chr"); entries.Current(); entries.Next()) {
-    const WIN32_FIND_DATAA& entry = *entries.Current();
-    if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
-    names.emplace_back(entry.cFileName);
-  }
-  return names;
-}
-
-std::vector<std::string> ChartProfileNames(const std::string& root) { return ChartProfileNames(TerminalAt(root)); }
 
 void RemoveExpertFromCharts(const Terminal& terminal, const std::string& expertName) {
   // A block is named by a line holding exactly "name=<expert>": without those bytes anywhere in
@@ -63,18 +48,5 @@ void AddProviderExpert(const std::string& chartProfilePath, const std::string& p
 void AddProcessorExpert(const std::string& chartProfilePath, const std::string& processorRoot) {
   AddProcessorExpert(chartProfilePath, TerminalAt(processorRoot));
 }
-
-void ListCharts(const Terminal& terminal, const std::function<void(const ChartChoice&)>& add) {
-  for (const std::string& name : ChartProfileNames(terminal)) {
-    const std::optional<std::string> symbol = FindChartSymbol(ReadProfile(terminal.ChartProfilePath(name)));
-    if (symbol) add(ChartChoice{ChartEntryText(*symbol, name), name});
-  }
-}
-
-void ListCharts(const std::string& root, const std::function<void(const ChartChoice&)>& add) {
-  ListCharts(TerminalAt(root), add);
-}
-
-bool IsTerminalRoot(const std::string& root) { return ResolveTerminal(root).has_value(); }
 
 }  // namespace installer

@@ -1,0 +1,32 @@
+#include "core/message_text.h"
+
+#include <gtest/gtest.h>
+
+namespace installer {
+namespace {
+
+TEST(MessageText, SystemTextLosesTrailingBlanksLineBreaksAndPeriods) {
+  EXPECT_EQ(TrimSystemErrorText("Access is denied.\r\n"), "Access is denied");
+  EXPECT_EQ(TrimSystemErrorText("Odd. text . .\r\n \t"), "Odd. text");
+  EXPECT_EQ(TrimSystemErrorText("...\r\n"), "");
+  EXPECT_EQ(TrimSystemErrorText(" keep leading"), " keep leading");
+}
+
+TEST(MessageText, FinalPeriodOnlyAfterCharactersAboveIt) {
+  const struct {
+    const char* message;
+    const char* shown;
+  } cases[] = {
+      {"Cannot open file \"C:\\a.chr\". Access denied", "Cannot open file \"C:\\a.chr\". Access denied."},
+      {"", ""},
+      {"Done.", "Done."},
+      {"Done!", "Done!"},
+      {"Done-", "Done-"},
+      {"path/", "path/."},
+      {"8-bit \xE9", "8-bit \xE9."},
+  };
+  for (const auto& c : cases) EXPECT_EQ(WithFinalPeriod(c.message), c.shown) << c.message;
+}
+
+}  // namespace
+}  // namespace installer
