@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "data_folders.h"
-#include "file_handle.h"
+#include "file_identity.h"
 #include "file_kinds.h"
 #include "wide_text.h"
 
@@ -22,24 +22,6 @@ std::string InstallationFolderOf(const std::string& dataFolder) {
   const std::optional<std::string> installation = AnsiFromWide(*origin);
   if (!installation || !IsFile(*installation + kTerminalProgram)) return dataFolder;
   return *installation;
-}
-
-struct FolderIdentity {
-  DWORD volume;
-  DWORD indexHigh;
-  DWORD indexLow;
-  bool operator==(const FolderIdentity& other) const {
-    return volume == other.volume && indexHigh == other.indexHigh && indexLow == other.indexLow;
-  }
-};
-
-std::optional<FolderIdentity> IdentityOf(const std::string& folder) {
-  // Backup semantics open a folder; no access is asked, so nothing else is blocked.
-  FileHandle handle(CreateFileA(folder.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-  BY_HANDLE_FILE_INFORMATION information;
-  if (!handle.IsOpen() || !GetFileInformationByHandle(handle.Get(), &information)) return std::nullopt;
-  return FolderIdentity{information.dwVolumeSerialNumber, information.nFileIndexHigh, information.nFileIndexLow};
 }
 
 std::optional<std::wstring> FullWidePath(const std::string& path) {
@@ -71,12 +53,13 @@ std::optional<Terminal> ResolveTerminal(const std::string& chosenFolder, const s
 Terminal TerminalAt(const std::string& root) { return ResolveTerminal(root).value_or(ClassicTerminal(root)); }
 
 bool SameTerminalFolder(const Terminal& first, const Terminal& second) {
-  const std::optional<FolderIdentity> firstIdentity = IdentityOf(first.dataFolder);
-  const std::optional<FolderIdentity> secondIdentity = IdentityOf(second.dataFolder);
-  if (firstIdentity && secondIdentity) return *firstIdentity == *secondIdentity;
   const std::optional<std::wstring> firstPath = FullWidePath(first.dataFolder);
   const std::optional<std::wstring> secondPath = FullWidePath(second.dataFolder);
-  return firstPath && secondPath && SameFileName(*firstPath, *secondPath);
+  if (!firstPath || !secondPath) return false;
+  const std::optional<FileIdentity> firstIdentity = IdentityOf(*firstPath);
+  const std::optional<FileIdentity> secondIdentity = IdentityOf(*secondPath);
+  if (firstIdentity && secondIdentity) return *firstIdentity == *secondIdentity;
+  return SameFileName(*firstPath, *secondPath);
 }
 
 bool IsTerminalRoot(const std::string& root) { return ResolveTerminal(root).has_value(); }
