@@ -16,6 +16,7 @@
 #include "running_terminal.h"
 #include "temp_folder.h"
 #include "terminal_folders.h"
+#include "utf16_text.h"
 #include "wine_drive.h"
 #include "wizard_session.h"
 
@@ -26,12 +27,6 @@ namespace dlg = SelectDirFrmIds;
 namespace {
 
 std::string LastName(const std::string& path) { return path.substr(path.rfind('\\') + 1); }
-
-std::string Utf16LEWithMark(const std::string& ascii) {
-  std::string bytes = "\xFF\xFE";
-  for (const char c : ascii) bytes += std::string{c, '\0'};
-  return bytes;
-}
 
 class WizardTest : public ::testing::Test {
  protected:

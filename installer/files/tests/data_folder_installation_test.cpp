@@ -11,15 +11,10 @@
 #include "files/install_error.h"
 #include "realistic_profile.h"
 #include "temp_folder.h"
+#include "utf16_text.h"
 
 namespace installer {
 namespace {
-
-std::string Utf16LEWithMark(const std::string& ascii) {
-  std::string bytes = "\xFF\xFE";
-  for (const char c : ascii) bytes += std::string{c, '\0'};
-  return bytes;
-}
 
 TEST(DataFolderInstallation, CopiesEditsAndQueueFolderGoToTheDataFolders) {
   TempFolder temp;

@@ -14,15 +14,10 @@
 #include "files/data_folders.h"
 #include "handles.h"
 #include "temp_folder.h"
+#include "utf16_text.h"
 
 namespace installer {
 namespace {
-
-std::string Utf16LEWithMark(const std::string& ascii) {
-  std::string bytes = "\xFF\xFE";
-  for (const char c : ascii) bytes += std::string{c, '\0'};
-  return bytes;
-}
 
 std::string Upper(std::string text) {
   for (char& c : text) c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
