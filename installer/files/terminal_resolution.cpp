@@ -24,13 +24,13 @@ std::string InstallationFolderOf(const std::string& dataFolder) {
   return *installation;
 }
 
-std::optional<std::wstring> FullWidePath(const std::string& path) {
-  char full[MAX_PATH * 4];
-  const DWORD length = GetFullPathNameA(path.c_str(), sizeof full, full, nullptr);
-  if (length == 0 || length >= sizeof full) return std::nullopt;
-  std::string text(full, length);
-  while (text.size() > 3 && text.back() == '\\') text.pop_back();
-  return WideFromCodePage(text, CP_ACP);
+// The folder's full path without a trailing backslash, so that "C:\MT4\" and "C:\MT4" compare equal.
+std::optional<std::wstring> FullFolderName(const std::string& folder) {
+  const std::optional<std::wstring> wide = WideFromCodePage(folder, CP_ACP);
+  if (!wide) return std::nullopt;
+  std::wstring full = FullWidePath(*wide);
+  while (full.size() > 3 && full.back() == L'\\') full.pop_back();
+  return full;
 }
 
 }  // namespace
@@ -53,8 +53,8 @@ std::optional<Terminal> ResolveTerminal(const std::string& chosenFolder, const s
 Terminal TerminalAt(const std::string& root) { return ResolveTerminal(root).value_or(ClassicTerminal(root)); }
 
 bool SameTerminalFolder(const Terminal& first, const Terminal& second) {
-  const std::optional<std::wstring> firstPath = FullWidePath(first.dataFolder);
-  const std::optional<std::wstring> secondPath = FullWidePath(second.dataFolder);
+  const std::optional<std::wstring> firstPath = FullFolderName(first.dataFolder);
+  const std::optional<std::wstring> secondPath = FullFolderName(second.dataFolder);
   if (!firstPath || !secondPath) return false;
   const std::optional<FileIdentity> firstIdentity = IdentityOf(*firstPath);
   const std::optional<FileIdentity> secondIdentity = IdentityOf(*secondPath);

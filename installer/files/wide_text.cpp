@@ -24,6 +24,16 @@ std::optional<std::string> AnsiFromWide(std::wstring_view text) {
   return ansi;
 }
 
+std::wstring FullWidePath(const std::wstring& path) {
+  // The longest path the wide calls take.
+  constexpr DWORD kLongestPath = 32768;
+  std::wstring full(kLongestPath, L'\0');
+  const DWORD length = GetFullPathNameW(path.c_str(), kLongestPath, full.data(), nullptr);
+  if (length == 0 || length >= kLongestPath) return path;
+  full.resize(length);
+  return full;
+}
+
 bool SameFileName(std::wstring_view first, std::wstring_view second) {
   return CompareStringOrdinal(first.data(), static_cast<int>(first.size()), second.data(),
                               static_cast<int>(second.size()), TRUE) == CSTR_EQUAL;

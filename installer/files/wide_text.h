@@ -16,6 +16,9 @@ std::optional<std::wstring> WideFromCodePage(std::string_view text, UINT codePag
 // another file.
 std::optional<std::string> AnsiFromWide(std::wstring_view text);
 
+// The path as the system expands it to a full one; the path itself when that fails.
+std::wstring FullWidePath(const std::wstring& path);
+
 // Names compare as the file system does: case-blind, without the user's locale.
 bool SameFileName(std::wstring_view first, std::wstring_view second);
 
