@@ -16,14 +16,6 @@
 
 namespace {
 
-std::string ExecutableFolder() {
-  char path[MAX_PATH];
-  const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-  if (length == 0 || length == MAX_PATH) throw std::runtime_error("cannot tell the executable's path");
-  const std::string full(path, length);
-  return full.substr(0, full.rfind('\\'));
-}
-
 void Copy(const std::string& from, const std::string& to) {
   ASSERT_TRUE(CopyFileA(from.c_str(), to.c_str(), TRUE)) << from << " -> " << to << ": " << GetLastError();
 }

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "temp_folder.h"
+
 namespace {
 
 template <typename Function>
@@ -13,14 +15,6 @@ Function Export(HMODULE module, const char* name) {
 }
 
 }  // namespace
-
-std::string ExecutableFolder() {
-  char path[MAX_PATH];
-  const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-  if (length == 0 || length == MAX_PATH) throw std::runtime_error("cannot tell the executable's path");
-  const std::string full(path, length);
-  return full.substr(0, full.rfind('\\'));
-}
 
 QuorbinLibrary::QuorbinLibrary() {
   const std::string path = ExecutableFolder() + "\\Quorbin.dll";

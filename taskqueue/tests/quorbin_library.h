@@ -30,6 +30,3 @@ class QuorbinLibrary {
 
 // One instance per process.
 const QuorbinLibrary& Quorbin();
-
-// Folder of this executable, no trailing backslash.
-std::string ExecutableFolder();

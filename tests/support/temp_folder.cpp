@@ -116,3 +116,11 @@ int CountMatches(const std::string& pattern) {
   for (FindSearch search(pattern); search.Current(); search.Next()) ++count;
   return count;
 }
+
+std::string ExecutableFolder() {
+  char path[MAX_PATH];
+  const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+  if (length == 0 || length == MAX_PATH) throw std::runtime_error("cannot tell the executable's path");
+  const std::string full(path, length);
+  return full.substr(0, full.rfind('\\'));
+}

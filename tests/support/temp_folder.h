@@ -28,6 +28,8 @@ class TempFolder {
 
 // Whole content of a file as bytes; throws std::runtime_error when it cannot be read.
 std::string ReadFileBytes(const std::string& path);
+// Folder of this test's executable, no trailing backslash: programs and libraries built beside it.
+std::string ExecutableFolder();
 bool FileExists(const std::string& path);    // a file, not a folder
 bool FolderExists(const std::string& path);
 // Entries that FindFirstFileA / FindNextFileA report for a wildcard pattern, "." and ".." included.
