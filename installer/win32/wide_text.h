@@ -1,5 +1,5 @@
 #pragma once
-// Conversions between the system's 8-bit text and UTF-16, and how file names compare.
+// Conversions between UTF-16 and 8-bit text, and how file names compare.
 
 #include <windows.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace installer {
+namespace win32 {
 
 // Nothing when the bytes are not valid in the code page.
 std::optional<std::wstring> WideFromCodePage(std::string_view text, UINT codePage);
@@ -16,10 +16,14 @@ std::optional<std::wstring> WideFromCodePage(std::string_view text, UINT codePag
 // another file.
 std::optional<std::string> AnsiFromWide(std::wstring_view text);
 
-// The path as the system expands it to a full one; the path itself when that fails.
-std::wstring FullWidePath(const std::wstring& path);
+// The ANSI code page's best rendering, "?" for what it lacks: for text that is only read by people.
+std::string AnsiForReading(std::wstring_view text);
+
+// Exception texts are UTF-8, so that any folder name survives what().
+std::string Utf8FromWide(std::wstring_view text);
+std::wstring WideFromUtf8(std::string_view text);
 
 // Names compare as the file system does: case-blind, without the user's locale.
 bool SameFileName(std::wstring_view first, std::wstring_view second);
 
-}  // namespace installer
+}  // namespace win32

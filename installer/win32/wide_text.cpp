@@ -1,0 +1,55 @@
+#include "wide_text.h"
+
+namespace win32 {
+namespace {
+
+std::string NarrowFromWide(std::wstring_view text, UINT codePage, DWORD flags, BOOL* usedDefault) {
+  if (text.empty()) return std::string();
+  const int size = static_cast<int>(text.size());
+  const int length = WideCharToMultiByte(codePage, flags, text.data(), size, nullptr, 0, nullptr, usedDefault);
+  if (length <= 0) return std::string();
+  std::string narrow(static_cast<std::size_t>(length), '\0');
+  WideCharToMultiByte(codePage, flags, text.data(), size, narrow.data(), length, nullptr, nullptr);
+  return narrow;
+}
+
+}  // namespace
+
+std::optional<std::wstring> WideFromCodePage(std::string_view text, UINT codePage) {
+  if (text.empty()) return std::wstring();
+  const int size = static_cast<int>(text.size());
+  const int length = MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, text.data(), size, nullptr, 0);
+  if (length <= 0) return std::nullopt;
+  std::wstring wide(static_cast<std::size_t>(length), L'\0');
+  MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, text.data(), size, wide.data(), length);
+  return wide;
+}
+
+std::optional<std::string> AnsiFromWide(std::wstring_view text) {
+  if (text.empty()) return std::string();
+  BOOL usedDefault = FALSE;
+  std::string ansi = NarrowFromWide(text, CP_ACP, WC_NO_BEST_FIT_CHARS, &usedDefault);
+  if (ansi.empty() || usedDefault) return std::nullopt;
+  return ansi;
+}
+
+std::string AnsiForReading(std::wstring_view text) { return NarrowFromWide(text, CP_ACP, 0, nullptr); }
+
+std::string Utf8FromWide(std::wstring_view text) { return NarrowFromWide(text, CP_UTF8, 0, nullptr); }
+
+std::wstring WideFromUtf8(std::string_view text) {
+  if (text.empty()) return std::wstring();
+  const int size = static_cast<int>(text.size());
+  const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0);
+  if (length <= 0) return std::wstring();
+  std::wstring wide(static_cast<std::size_t>(length), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, text.data(), size, wide.data(), length);
+  return wide;
+}
+
+bool SameFileName(std::wstring_view first, std::wstring_view second) {
+  return CompareStringOrdinal(first.data(), static_cast<int>(first.size()), second.data(),
+                              static_cast<int>(second.size()), TRUE) == CSTR_EQUAL;
+}
+
+}  // namespace win32
