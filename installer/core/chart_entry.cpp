@@ -14,12 +14,12 @@ std::optional<std::string> FindChartSymbol(const Lines& lines) {
   return std::nullopt;
 }
 
-std::string ChartEntryText(std::string_view symbol, std::string_view profileFileName) {
-  const std::string_view stem = profileFileName.substr(0, profileFileName.size() >= 4 ? profileFileName.size() - 4 : 0);
-  std::string entry(symbol);
-  entry += " (";
+std::wstring ChartEntryText(std::wstring_view symbol, std::wstring_view profileFileName) {
+  const std::wstring_view stem = profileFileName.substr(0, profileFileName.size() >= 4 ? profileFileName.size() - 4 : 0);
+  std::wstring entry(symbol);
+  entry += L" (";
   entry += stem;
-  entry += ")";
+  entry += L")";
   return entry;
 }
 

@@ -16,13 +16,13 @@ inline constexpr std::size_t kMaxSymbolLength = 100;
 std::optional<std::string> FindChartSymbol(const Lines& lines);
 
 // "EURUSD (chart01)" for symbol EURUSD and profile file chart01.chr.
-std::string ChartEntryText(std::string_view symbol, std::string_view profileFileName);
+std::wstring ChartEntryText(std::wstring_view symbol, std::wstring_view profileFileName);
 
 // One item of a chart list: what is shown, and the profile it stands for. The run edits the
 // profile by this file name, never by re-reading the shown text.
 struct ChartChoice {
-  std::string entry;
-  std::string profileFileName;  // as the file system reports it, ".chr" included
+  std::wstring entry;
+  std::wstring profileFileName;  // as the file system reports it, ".chr" included
 };
 
 }  // namespace installer

@@ -2,38 +2,29 @@
 
 namespace installer {
 
-std::string ExecutableFolder(std::string_view executablePath) {
-  const std::size_t slash = executablePath.rfind('\\');
-  if (slash == std::string_view::npos) return std::string();
+std::wstring ExecutableFolder(std::wstring_view executablePath) {
+  const std::size_t slash = executablePath.rfind(L'\\');
+  if (slash == std::wstring_view::npos) return std::wstring();
   // "C:\installer.exe" lives in "C:\", not in the drive-relative "C:".
-  const bool driveRoot = slash == 2 && executablePath[1] == ':';
-  return std::string(executablePath.substr(0, driveRoot ? slash + 1 : slash));
+  const bool driveRoot = slash == 2 && executablePath[1] == L':';
+  return std::wstring(executablePath.substr(0, driveRoot ? slash + 1 : slash));
 }
 
-std::vector<CopyStep> CopyTable(std::string_view executableFolder, const Terminal& provider,
+std::vector<CopyStep> CopyTable(std::wstring_view executableFolder, const Terminal& provider,
                                 const Terminal& processor) {
-  const std::string package = std::string(executableFolder) + "\\Files\\";
-  const std::string providerExperts = provider.ExpertsFolder() + "\\";
-  const std::string providerLibraries = provider.LibrariesFolder() + "\\";
-  const std::string processorExperts = processor.ExpertsFolder() + "\\";
-  const std::string processorLibraries = processor.LibrariesFolder() + "\\";
+  const std::wstring package = std::wstring(executableFolder) + L"\\Files\\";
+  const std::wstring providerExperts = provider.ExpertsFolder() + L"\\";
+  const std::wstring providerLibraries = provider.LibrariesFolder() + L"\\";
+  const std::wstring processorExperts = processor.ExpertsFolder() + L"\\";
+  const std::wstring processorLibraries = processor.LibrariesFolder() + L"\\";
   return {
-      {package + "Vantrel.ex4", providerExperts + "Vantrel.ex4", "Can not copy Vantrel.ex4"},
-      {package + "Vantrel.dll", providerLibraries + "Vantrel.dll", "Can not copy Vantrel.dll"},
-      {package + "StdLib.ex4", providerLibraries + "StdLib.ex4", "Can not copy StdLib.ex4"},
-      {package + "Quorbin.ex4", processorExperts + "Quorbin.ex4", "Can not copy Quorbin.ex4"},
-      {package + "Quorbin.dll", processorLibraries + "Quorbin.dll", "Can not copy Quorbin.dll"},
-      {package + "StdLib.ex4", processorLibraries + "StdLib.ex4", "Can not copy StdLib.ex4"},
+      {package + L"Vantrel.ex4", providerExperts + L"Vantrel.ex4", L"Can not copy Vantrel.ex4"},
+      {package + L"Vantrel.dll", providerLibraries + L"Vantrel.dll", L"Can not copy Vantrel.dll"},
+      {package + L"StdLib.ex4", providerLibraries + L"StdLib.ex4", L"Can not copy StdLib.ex4"},
+      {package + L"Quorbin.ex4", processorExperts + L"Quorbin.ex4", L"Can not copy Quorbin.ex4"},
+      {package + L"Quorbin.dll", processorLibraries + L"Quorbin.dll", L"Can not copy Quorbin.dll"},
+      {package + L"StdLib.ex4", processorLibraries + L"StdLib.ex4", L"Can not copy StdLib.ex4"},
   };
-}
-
-std::vector<CopyStep> CopyTable(std::string_view executableFolder, std::string_view providerRoot,
-                                std::string_view processorRoot) {
-  return CopyTable(executableFolder, ClassicTerminal(providerRoot), ClassicTerminal(processorRoot));
-}
-
-std::string ChartProfilePath(std::string_view root, std::string_view profileFileName) {
-  return ClassicTerminal(root).ChartProfilePath(profileFileName);
 }
 
 }  // namespace installer

@@ -59,16 +59,14 @@ bool InsertBeforeLastChartEnd(Lines& lines, const Lines& block) {
   return true;
 }
 
-std::string QueueFolder(std::string_view processorRoot) { return ClassicTerminal(processorRoot).QueueFolder(); }
-
-Lines ProviderExpertBlock(const Terminal& processor) {
+Lines ProviderExpertBlock(std::string_view queueFolder) {
   return {
       "<expert>",
       "name=Vantrel",
       "flags=339",
       "window_num=0",
       "<inputs>",
-      "DestinationDir=" + processor.QueueFolder(),
+      "DestinationDir=" + std::string(queueFolder),
       "LotMultiplier=1.00000000",
       std::string("Copyright=") + kCopyrightNotice,
       "</inputs>",
@@ -76,14 +74,14 @@ Lines ProviderExpertBlock(const Terminal& processor) {
   };
 }
 
-Lines ProcessorExpertBlock(const Terminal& processor) {
+Lines ProcessorExpertBlock(std::string_view queueFolder) {
   return {
       "<expert>",
       "name=Quorbin",
       "flags=343",
       "window_num=0",
       "<inputs>",
-      "SourceDir=" + processor.QueueFolder(),
+      "SourceDir=" + std::string(queueFolder),
       "PriceDifferencePips=15",
       "ExpirationHours=1",
       "NumberOfTries=10",
@@ -93,14 +91,6 @@ Lines ProcessorExpertBlock(const Terminal& processor) {
       "</inputs>",
       "</expert>",
   };
-}
-
-Lines ProviderExpertBlock(std::string_view processorRoot) {
-  return ProviderExpertBlock(ClassicTerminal(processorRoot));
-}
-
-Lines ProcessorExpertBlock(std::string_view processorRoot) {
-  return ProcessorExpertBlock(ClassicTerminal(processorRoot));
 }
 
 }  // namespace installer

@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "profile_text.h"
-#include "terminal_layout.h"
 
 namespace installer {
 
@@ -31,15 +30,9 @@ bool RemoveExpertBlock(Lines& lines, std::string_view expertName);
 // False, lines unchanged, when there is no such line or it is the first line.
 bool InsertBeforeLastChartEnd(Lines& lines, const Lines& block);
 
-// The queue folder of the classic processor terminal at processorRoot: processorRoot +
-// "\Experts\Files", exactly as chosen, no separator added or removed.
-std::string QueueFolder(std::string_view processorRoot);
-
-// Both blocks point their experts at the processor terminal's queue folder.
-Lines ProviderExpertBlock(const Terminal& processor);
-Lines ProcessorExpertBlock(const Terminal& processor);
-// The same for a classic processor root.
-Lines ProviderExpertBlock(std::string_view processorRoot);
-Lines ProcessorExpertBlock(std::string_view processorRoot);
+// Both blocks point their experts at the processor terminal's queue folder, given as it is
+// written into a profile: 8-bit text in the code page the terminal reads profiles in.
+Lines ProviderExpertBlock(std::string_view queueFolder);
+Lines ProcessorExpertBlock(std::string_view queueFolder);
 
 }  // namespace installer

@@ -12,19 +12,19 @@ enum class RootField { Provider, Processor, None };
 
 struct RootProblem {
   RootField focus;  // the field that gets the keyboard focus before the message shows
-  std::string message;
+  std::wstring message;
 };
 
-inline constexpr const char* kSelectDifferentFolders =
-    "Select different folders for\r\nsignal provider and signal processor";
+inline constexpr const wchar_t* kSelectDifferentFolders =
+    L"Select different folders for\r\nsignal provider and signal processor";
 
 // Empty provider root, empty processor root, then equal roots (exact text).
-std::optional<RootProblem> CheckRoots(std::string_view providerRoot, std::string_view processorRoot);
+std::optional<RootProblem> CheckRoots(std::wstring_view providerRoot, std::wstring_view processorRoot);
 
 // A terminal that still runs writes its chart profiles back when it closes, and a running
 // processor holds its library loaded: asks to close the first that runs, provider first.
 // `runsIn` tells whether the terminal installed in a folder (as chosen) runs.
-std::optional<RootProblem> CheckTerminalsClosed(const std::string& providerFolder, const std::string& processorFolder,
-                                                const std::function<bool(const std::string&)>& runsIn);
+std::optional<RootProblem> CheckTerminalsClosed(const std::wstring& providerFolder, const std::wstring& processorFolder,
+                                                const std::function<bool(const std::wstring&)>& runsIn);
 
 }  // namespace installer

@@ -7,10 +7,10 @@ namespace {
 // The classic spellings are kept exactly: experts go to "experts", while the marker and the
 // queue folder are spelled "Experts". Names compare case-blind, but the texts reach users'
 // profiles.
-constexpr LayoutFolders kClassic{"\\Experts\\Libraries", "\\experts", "\\experts\\Libraries", "\\Experts\\Files",
-                                 "\\Profiles\\Default"};
-constexpr LayoutFolders kDataFolder{"\\MQL4\\Libraries", "\\MQL4\\Experts", "\\MQL4\\Libraries", "\\MQL4\\Files",
-                                    "\\profiles\\default"};
+constexpr LayoutFolders kClassic{L"\\Experts\\Libraries", L"\\experts", L"\\experts\\Libraries", L"\\Experts\\Files",
+                                 L"\\Profiles"};
+constexpr LayoutFolders kDataFolder{L"\\MQL4\\Libraries", L"\\MQL4\\Experts", L"\\MQL4\\Libraries", L"\\MQL4\\Files",
+                                    L"\\profiles"};
 
 }  // namespace
 
@@ -18,23 +18,40 @@ const LayoutFolders& FoldersOf(TerminalLayout layout) {
   return layout == TerminalLayout::Classic ? kClassic : kDataFolder;
 }
 
-std::string Terminal::ExpertsFolder() const { return dataFolder + FoldersOf(layout).experts; }
-std::string Terminal::LibrariesFolder() const { return dataFolder + FoldersOf(layout).libraries; }
-std::string Terminal::QueueFolder() const { return dataFolder + FoldersOf(layout).files; }
-std::string Terminal::ProfilesFolder() const { return dataFolder + FoldersOf(layout).profiles; }
+std::wstring Terminal::ExpertsFolder() const { return dataFolder + FoldersOf(layout).experts; }
+std::wstring Terminal::LibrariesFolder() const { return dataFolder + FoldersOf(layout).libraries; }
+std::wstring Terminal::QueueFolder() const { return dataFolder + FoldersOf(layout).files; }
+std::wstring Terminal::ProfilesFolder() const { return dataFolder + FoldersOf(layout).profiles; }
 
-std::string Terminal::ChartProfilePath(std::string_view profileFileName) const {
-  return ProfilesFolder() + "\\" + std::string(profileFileName);
+std::wstring Terminal::ProfileFolder(std::wstring_view profileName) const {
+  return PathIn(ProfilesFolder(), profileName);
 }
 
-Terminal ClassicTerminal(std::string_view root) {
-  return Terminal{std::string(root), std::string(root), std::string(root), TerminalLayout::Classic};
+std::wstring Terminal::ActiveProfileFolder() const {
+  if (!activeProfile.empty()) return ProfileFolder(activeProfile);
+  // Classic terminals spell their default profile "Default".
+  return ProfileFolder(layout == TerminalLayout::Classic ? L"Default" : kDefaultProfile);
 }
 
-Terminal DataFolderTerminal(std::string_view chosenFolder, std::string_view installationFolder,
-                            std::string_view dataFolder) {
-  return Terminal{std::string(chosenFolder), std::string(installationFolder), std::string(dataFolder),
-                  TerminalLayout::DataFolder};
+std::wstring Terminal::ChartProfilePath(std::wstring_view profileFileName) const {
+  return PathIn(ActiveProfileFolder(), profileFileName);
+}
+
+std::wstring PathIn(std::wstring_view folder, std::wstring_view name) {
+  std::wstring path(folder);
+  path += L'\\';
+  path += name;
+  return path;
+}
+
+Terminal ClassicTerminal(std::wstring_view root) {
+  return Terminal{std::wstring(root), std::wstring(root), std::wstring(root), TerminalLayout::Classic, {}};
+}
+
+Terminal DataFolderTerminal(std::wstring_view chosenFolder, std::wstring_view installationFolder,
+                            std::wstring_view dataFolder) {
+  return Terminal{std::wstring(chosenFolder), std::wstring(installationFolder), std::wstring(dataFolder),
+                  TerminalLayout::DataFolder, {}};
 }
 
 }  // namespace installer

@@ -14,33 +14,46 @@ enum class TerminalLayout { Classic, DataFolder };
 // Suffixes below the folder a layout applies to. Each starts with a backslash and is appended
 // as it stands, so a chosen drive root ("D:\") gives two backslashes in a row.
 struct LayoutFolders {
-  const char* marker;     // a folder whose presence tells the layout
-  const char* experts;    // expert programs (*.ex4)
-  const char* libraries;  // expert libraries (*.dll, StdLib.ex4)
-  const char* files;      // the experts' data folder: the queue folder of the processor
-  const char* profiles;   // one chart profile (*.chr) per chart
+  const wchar_t* marker;     // a folder whose presence tells the layout
+  const wchar_t* experts;    // expert programs (*.ex4)
+  const wchar_t* libraries;  // expert libraries (*.dll, StdLib.ex4)
+  const wchar_t* files;      // the experts' data folder: the queue folder of the processor
+  const wchar_t* profiles;   // the profiles folder: one folder per profile, one *.chr per chart
 };
+
+// The profile a terminal opens when nothing else is named.
+inline constexpr const wchar_t* kDefaultProfile = L"default";
 
 const LayoutFolders& FoldersOf(TerminalLayout layout);
 
+// Paths are UTF-16: folder names may be in any language.
 struct Terminal {
-  std::string chosenFolder;        // as the user chose it: what the root field shows
-  std::string installationFolder;  // the folder that holds terminal.exe
-  std::string dataFolder;          // the folder the layout applies to
+  std::wstring chosenFolder;        // as the user chose it: what the root field shows
+  std::wstring installationFolder;  // the folder that holds terminal.exe
+  std::wstring dataFolder;          // the folder the layout applies to
   TerminalLayout layout = TerminalLayout::Classic;
+  // The profile the terminal opens at start, a folder name below ProfilesFolder(); empty for the
+  // default profile.
+  std::wstring activeProfile;
 
-  std::string ExpertsFolder() const;
-  std::string LibrariesFolder() const;
-  std::string QueueFolder() const;
-  std::string ProfilesFolder() const;
-  std::string ChartProfilePath(std::string_view profileFileName) const;
+  std::wstring ExpertsFolder() const;
+  std::wstring LibrariesFolder() const;
+  std::wstring QueueFolder() const;
+  std::wstring ProfilesFolder() const;
+  std::wstring ProfileFolder(std::wstring_view profileName) const;
+  std::wstring ActiveProfileFolder() const;
+  // A chart of the active profile.
+  std::wstring ChartProfilePath(std::wstring_view profileFileName) const;
 };
 
 // A terminal of the classic layout at root: all three folders are root.
-Terminal ClassicTerminal(std::string_view root);
+Terminal ClassicTerminal(std::wstring_view root);
 
 // A terminal whose data folder is `dataFolder`.
-Terminal DataFolderTerminal(std::string_view chosenFolder, std::string_view installationFolder,
-                            std::string_view dataFolder);
+Terminal DataFolderTerminal(std::wstring_view chosenFolder, std::wstring_view installationFolder,
+                            std::wstring_view dataFolder);
+
+// folder + "\" + name.
+std::wstring PathIn(std::wstring_view folder, std::wstring_view name);
 
 }  // namespace installer

@@ -41,9 +41,9 @@ void CheckRemoval(std::string_view bytes, const Lines& original, std::string_vie
   Require(SameLines(edited, block->first, original, block->last + 1, edited.size() - block->first));
 }
 
-void CheckAppendThenRemove(const Lines& original, std::string_view processorRoot) {
+void CheckAppendThenRemove(const Lines& original, std::string_view queueFolder) {
   Lines edited = original;
-  const Lines block = installer::ProcessorExpertBlock(processorRoot);
+  const Lines block = installer::ProcessorExpertBlock(queueFolder);
   if (!installer::InsertBeforeLastChartEnd(edited, block)) {
     Require(edited == original);
     return;

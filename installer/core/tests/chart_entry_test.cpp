@@ -25,8 +25,9 @@ TEST(FindChartSymbol, FirstSymbolLineDecides) {
 }
 
 TEST(ChartEntryText, SymbolAndFileNameWithoutExtension) {
-  EXPECT_EQ(ChartEntryText("EURUSD", "chart01.chr"), "EURUSD (chart01)");
-  EXPECT_EQ(ChartEntryText("EUR(x)", "a b.CHR"), "EUR(x) (a b)");
+  EXPECT_EQ(ChartEntryText(L"EURUSD", L"chart01.chr"), L"EURUSD (chart01)");
+  EXPECT_EQ(ChartEntryText(L"EUR(x)", L"a b.CHR"), L"EUR(x) (a b)");
+  EXPECT_EQ(ChartEntryText(L"USDJPY", L"\u56fe\u8868.chr"), L"USDJPY (\u56fe\u8868)");
 }
 
 }  // namespace

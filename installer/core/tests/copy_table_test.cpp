@@ -7,26 +7,26 @@ namespace {
 
 TEST(ExecutableFolder, UpToTheLastBackslashKeepingADriveRoot) {
   const struct {
-    const char* path;
-    const char* folder;
+    const wchar_t* path;
+    const wchar_t* folder;
   } cases[] = {
-      {"C:\\installer.exe", "C:\\"},
-      {"C:\\a\\b.exe", "C:\\a"},
-      {"C:\\a b\\c\\setup.exe", "C:\\a b\\c"},
-      {"\\\\server\\share\\x.exe", "\\\\server\\share"},
+      {L"C:\\installer.exe", L"C:\\"},
+      {L"C:\\a\\b.exe", L"C:\\a"},
+      {L"C:\\a b\\c\\setup.exe", L"C:\\a b\\c"},
+      {L"\\\\server\\share\\x.exe", L"\\\\server\\share"},
   };
-  for (const auto& c : cases) EXPECT_EQ(ExecutableFolder(c.path), c.folder) << c.path;
+  for (const auto& c : cases) EXPECT_EQ(ExecutableFolder(c.path), c.folder) << testing::PrintToString(std::wstring(c.path));
 }
 
 TEST(CopyTable, SixCopiesInOrder) {
-  const std::vector<CopyStep> steps = CopyTable("C:\\", "P:\\mt", "Q:\\mt");
+  const std::vector<CopyStep> steps = CopyTable(L"C:\\", ClassicTerminal(L"P:\\mt"), ClassicTerminal(L"Q:\\mt"));
   const std::vector<CopyStep> expected = {
-      {"C:\\\\Files\\Vantrel.ex4", "P:\\mt\\experts\\Vantrel.ex4", "Can not copy Vantrel.ex4"},
-      {"C:\\\\Files\\Vantrel.dll", "P:\\mt\\experts\\Libraries\\Vantrel.dll", "Can not copy Vantrel.dll"},
-      {"C:\\\\Files\\StdLib.ex4", "P:\\mt\\experts\\Libraries\\StdLib.ex4", "Can not copy StdLib.ex4"},
-      {"C:\\\\Files\\Quorbin.ex4", "Q:\\mt\\experts\\Quorbin.ex4", "Can not copy Quorbin.ex4"},
-      {"C:\\\\Files\\Quorbin.dll", "Q:\\mt\\experts\\Libraries\\Quorbin.dll", "Can not copy Quorbin.dll"},
-      {"C:\\\\Files\\StdLib.ex4", "Q:\\mt\\experts\\Libraries\\StdLib.ex4", "Can not copy StdLib.ex4"},
+      {L"C:\\\\Files\\Vantrel.ex4", L"P:\\mt\\experts\\Vantrel.ex4", L"Can not copy Vantrel.ex4"},
+      {L"C:\\\\Files\\Vantrel.dll", L"P:\\mt\\experts\\Libraries\\Vantrel.dll", L"Can not copy Vantrel.dll"},
+      {L"C:\\\\Files\\StdLib.ex4", L"P:\\mt\\experts\\Libraries\\StdLib.ex4", L"Can not copy StdLib.ex4"},
+      {L"C:\\\\Files\\Quorbin.ex4", L"Q:\\mt\\experts\\Quorbin.ex4", L"Can not copy Quorbin.ex4"},
+      {L"C:\\\\Files\\Quorbin.dll", L"Q:\\mt\\experts\\Libraries\\Quorbin.dll", L"Can not copy Quorbin.dll"},
+      {L"C:\\\\Files\\StdLib.ex4", L"Q:\\mt\\experts\\Libraries\\StdLib.ex4", L"Can not copy StdLib.ex4"},
   };
   ASSERT_EQ(steps.size(), expected.size());
   for (std::size_t i = 0; i < steps.size(); ++i) {
@@ -34,10 +34,6 @@ TEST(CopyTable, SixCopiesInOrder) {
     EXPECT_EQ(steps[i].target, expected[i].target) << i;
     EXPECT_EQ(steps[i].failureMessage, expected[i].failureMessage) << i;
   }
-}
-
-TEST(ChartProfilePath, RootUsedAsGiven) {
-  EXPECT_EQ(ChartProfilePath("D:\\", "a (b).chr"), "D:\\\\Profiles\\Default\\a (b).chr");
 }
 
 }  // namespace

@@ -140,7 +140,7 @@ TEST(ExpertBlocks, ProviderBlockLines) {
                           std::string("Copyright=") + kCopyrightNotice,
                           "</inputs>",
                           "</expert>"};
-  EXPECT_EQ(ProviderExpertBlock("E:\\MT4 B"), expected);
+  EXPECT_EQ(ProviderExpertBlock("E:\\MT4 B\\Experts\\Files"), expected);
 }
 
 TEST(ExpertBlocks, ProcessorBlockLines) {
@@ -158,12 +158,14 @@ TEST(ExpertBlocks, ProcessorBlockLines) {
                           std::string("Copyright=") + kCopyrightNotice,
                           "</inputs>",
                           "</expert>"};
-  EXPECT_EQ(ProcessorExpertBlock("E:\\MT4 B"), expected);
+  EXPECT_EQ(ProcessorExpertBlock("E:\\MT4 B\\Experts\\Files"), expected);
 }
 
-TEST(ExpertBlocks, DriveRootKeepsItsBackslashInBothSixthLines) {
-  EXPECT_EQ(ProviderExpertBlock("D:\\")[5], "DestinationDir=D:\\\\Experts\\Files");
-  EXPECT_EQ(ProcessorExpertBlock("D:\\")[5], "SourceDir=D:\\\\Experts\\Files");
+TEST(ExpertBlocks, QueueFolderTextIsWrittenByteForByte) {
+  // A drive root's doubled backslash and a code-page letter (a-umlaut in 1252) stay as given.
+  const std::string queue = "D:\\\\H\xE4ndler\\MQL4\\Files";
+  EXPECT_EQ(ProviderExpertBlock(queue)[5], "DestinationDir=" + queue);
+  EXPECT_EQ(ProcessorExpertBlock(queue)[5], "SourceDir=" + queue);
 }
 
 TEST(ExpertBlocks, EachBlockIsFoundAsItsExpertsBlock) {
