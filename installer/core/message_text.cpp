@@ -2,11 +2,9 @@
 
 namespace installer {
 
-std::string TrimSystemErrorText(std::string_view text) {
-  while (!text.empty() && (static_cast<unsigned char>(text.back()) <= ' ' || text.back() == '.')) {
-    text.remove_suffix(1);
-  }
-  return std::string(text);
+std::wstring TrimSystemErrorText(std::wstring_view text) {
+  while (!text.empty() && (text.back() <= L' ' || text.back() == L'.')) text.remove_suffix(1);
+  return std::wstring(text);
 }
 
 std::string WithFinalPeriod(std::string_view message) {

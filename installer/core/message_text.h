@@ -7,7 +7,7 @@
 namespace installer {
 
 // The system's error text without trailing blanks, line breaks and periods.
-std::string TrimSystemErrorText(std::string_view text);
+std::wstring TrimSystemErrorText(std::wstring_view text);
 
 // The default error display's rule: adds "." unless the message is empty or ends in "." or in a
 // character whose code is below that of ".".

@@ -1,6 +1,5 @@
 #pragma once
 // Edits of a terminal's chart profiles. All throw InstallError with the user-facing message.
-// The overloads taking a root work on the terminal that root resolves to (TerminalAt).
 
 #include <string>
 
@@ -11,12 +10,10 @@ namespace installer {
 // For every chart profile of the terminal, removes the first block of the expert.
 // Profiles that need no change are not rewritten.
 void RemoveExpertFromCharts(const Terminal& terminal, const std::string& expertName);
-void RemoveExpertFromCharts(const std::string& root, const std::string& expertName);
 
-// Append a block whose queue folder is the processor terminal's.
-void AddProviderExpert(const std::string& chartProfilePath, const Terminal& processor);
-void AddProcessorExpert(const std::string& chartProfilePath, const Terminal& processor);
-void AddProviderExpert(const std::string& chartProfilePath, const std::string& processorRoot);
-void AddProcessorExpert(const std::string& chartProfilePath, const std::string& processorRoot);
+// Append a block whose queue folder is `queueFolder`, as written into profiles
+// (QueueFolderProfileText).
+void AddProviderExpert(const std::wstring& chartProfilePath, const std::string& queueFolder);
+void AddProcessorExpert(const std::wstring& chartProfilePath, const std::string& queueFolder);
 
 }  // namespace installer

@@ -3,33 +3,30 @@
 #include <windows.h>
 
 #include "profile_file.h"
-#include "terminal_resolution.h"
+#include "system_error.h"
 #include "win32/find_enumeration.h"
+#include "win32/wide_text.h"
 
 namespace installer {
 
-std::vector<std::string> ChartProfileNames(const Terminal& terminal) {
-  std::vector<std::string> names;
+std::vector<std::wstring> ChartProfileNames(const std::wstring& profileFolder) {
+  std::vector<std::wstring> names;
   // Gathered first: the enumeration is closed before any profile is rewritten beside it.
-  for (win32::FindEnumeration entries(terminal.ProfilesFolder() + "\\*.chr"); entries.Current(); entries.Next()) {
-    const WIN32_FIND_DATAA& entry = *entries.Current();
-    if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
-    names.emplace_back(entry.cFileName);
+  win32::FindEnumeration entries(PathIn(profileFolder, L"*.chr"));
+  for (; entries.Current(); entries.Next()) {
+    if (!entries.IsFolder()) names.emplace_back(entries.Current()->cFileName);
   }
+  // A terminal that never saved a profile has no folder for it: no charts, not an error.
+  if (entries.Error() && entries.Error() != ERROR_PATH_NOT_FOUND) throw CannotListFolder(profileFolder, entries.Error());
   return names;
 }
 
-std::vector<std::string> ChartProfileNames(const std::string& root) { return ChartProfileNames(TerminalAt(root)); }
-
 void ListCharts(const Terminal& terminal, const std::function<void(const ChartChoice&)>& add) {
-  for (const std::string& name : ChartProfileNames(terminal)) {
+  for (const std::wstring& name : ChartProfileNames(terminal.ActiveProfileFolder())) {
     const std::optional<std::string> symbol = FindChartSymbol(ReadProfile(terminal.ChartProfilePath(name)));
-    if (symbol) add(ChartChoice{ChartEntryText(*symbol, name), name});
+    // The symbol is 8-bit text of the profile; the list shows it as the terminal does.
+    if (symbol) add(ChartChoice{ChartEntryText(win32::WideFromAnsi(*symbol), name), name});
   }
-}
-
-void ListCharts(const std::string& root, const std::function<void(const ChartChoice&)>& add) {
-  ListCharts(TerminalAt(root), add);
 }
 
 }  // namespace installer

@@ -1,36 +1,22 @@
 #include "data_folders.h"
 
-#include <shlobj.h>
 #include <windows.h>
+#include <knownfolders.h>
+#include <shlobj.h>
 
-#include <vector>
+#include <memory>
 
 #include "core/origin_text.h"
 #include "core/terminal_layout.h"
-#include "file_handle.h"
 #include "file_kinds.h"
-#include "wide_text.h"
+#include "small_file.h"
 #include "win32/find_enumeration.h"
+#include "win32/long_path.h"
+#include "win32/wide_text.h"
 
 namespace installer {
 
 namespace {
-
-// The whole file, or nothing when it cannot be read or is larger than an origin can be.
-std::optional<std::string> ReadSmallFile(const std::string& path) {
-  FileHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  LARGE_INTEGER size;
-  if (!file.IsOpen() || !GetFileSizeEx(file.Get(), &size)) return std::nullopt;
-  if (size.QuadPart > static_cast<LONGLONG>(kMaxOriginBytes)) return std::nullopt;
-  std::string bytes(static_cast<std::size_t>(size.QuadPart), '\0');
-  DWORD read = 0;
-  if (!bytes.empty() && !ReadFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr)) {
-    return std::nullopt;
-  }
-  bytes.resize(read);
-  return bytes;
-}
 
 std::optional<std::wstring> DecodeOrigin(const OriginContent& content) {
   switch (content.encoding) {
@@ -39,9 +25,9 @@ std::optional<std::wstring> DecodeOrigin(const OriginContent& content) {
       return std::wstring(units.begin(), units.end());
     }
     case OriginEncoding::Utf8:
-      return WideFromCodePage(content.body, CP_UTF8);
+      return win32::WideFromCodePage(content.body, CP_UTF8);
     case OriginEncoding::Ansi:
-      return WideFromCodePage(content.body, CP_ACP);
+      return win32::WideFromCodePage(content.body, CP_ACP);
   }
   return std::nullopt;
 }
@@ -53,22 +39,28 @@ std::optional<std::wstring> TrimmedFolderName(const std::wstring& text) {
   return std::wstring(name->begin(), name->end());
 }
 
-ULONGLONG LastWriteTime(const std::string& path) {
+ULONGLONG LastWriteTime(const std::wstring& path) {
   WIN32_FILE_ATTRIBUTE_DATA data;
-  if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return 0;
+  if (!GetFileAttributesExW(win32::LongPath(path).c_str(), GetFileExInfoStandard, &data)) return 0;
   return (static_cast<ULONGLONG>(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime;
 }
 
+struct TaskMemoryFree {
+  void operator()(wchar_t* text) const { CoTaskMemFree(text); }
+};
+
 }  // namespace
 
-std::string RoamingApplicationDataFolder() {
-  char path[MAX_PATH];
-  if (FAILED(SHGetFolderPathA(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, path))) return std::string();
+std::wstring RoamingApplicationDataFolder() {
+  wchar_t* path = nullptr;
+  const HRESULT result = SHGetKnownFolderPath(FOLDERID_RoamingAppData, 0, nullptr, &path);
+  const std::unique_ptr<wchar_t, TaskMemoryFree> owned(path);
+  if (FAILED(result) || !path) return std::wstring();
   return path;
 }
 
-std::optional<std::wstring> OriginFolder(const std::string& dataFolder) {
-  const std::optional<std::string> bytes = ReadSmallFile(dataFolder + "\\origin.txt");
+std::optional<std::wstring> OriginFolder(const std::wstring& dataFolder) {
+  const std::optional<std::string> bytes = ReadSmallFile(PathIn(dataFolder, L"origin.txt"), kMaxOriginBytes);
   if (!bytes) return std::nullopt;
   const std::optional<OriginContent> content = SplitOriginBytes(*bytes);
   if (!content) return std::nullopt;
@@ -77,29 +69,26 @@ std::optional<std::wstring> OriginFolder(const std::string& dataFolder) {
   return TrimmedFolderName(*text);
 }
 
-std::optional<std::string> FindDataFolder(const std::string& installationFolder, const std::string& applicationData) {
+std::optional<std::wstring> FindDataFolder(const std::wstring& installationFolder,
+                                           const std::wstring& applicationData) {
   if (applicationData.empty()) return std::nullopt;
-  const std::optional<std::wstring> wanted = WideFromCodePage(installationFolder, CP_ACP);
-  if (!wanted) return std::nullopt;
-  const std::optional<std::wstring> wantedName = TrimmedFolderName(*wanted);
+  const std::optional<std::wstring> wantedName = TrimmedFolderName(installationFolder);
   if (!wantedName) return std::nullopt;
 
-  const std::string terminals = applicationData + "\\MetaQuotes\\Terminal\\";
-  std::optional<std::string> newest;
+  const std::wstring terminals = applicationData + L"\\MetaQuotes\\Terminal";
+  std::optional<std::wstring> newest;
   ULONGLONG newestTime = 0;
-  for (win32::FindEnumeration entries(terminals + "*"); entries.Current(); entries.Next()) {
-    const WIN32_FIND_DATAA& entry = *entries.Current();
-    const std::string name = entry.cFileName;
-    if (!(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || name == "." || name == "..") continue;
-    const std::string dataFolder = terminals + name;
+  for (win32::FindEnumeration entries(PathIn(terminals, L"*")); entries.Current(); entries.Next()) {
+    if (!entries.IsFolder()) continue;
+    const std::wstring dataFolder = PathIn(terminals, entries.Current()->cFileName);
     const std::optional<std::wstring> origin = OriginFolder(dataFolder);
-    if (!origin || !SameFileName(*origin, *wantedName)) continue;
+    if (!origin || !win32::SameFileName(*origin, *wantedName)) continue;
     const Terminal candidate = DataFolderTerminal(installationFolder, installationFolder, dataFolder);
     if (!IsFolder(dataFolder + FoldersOf(TerminalLayout::DataFolder).marker)) continue;
     // A terminal that was reinstalled, or installed again by another setup, leaves its old data
     // folder behind naming the same installation. The terminal writes its chart profiles when it
     // closes, so the data folder whose profiles changed last is the one it uses now.
-    const ULONGLONG profilesTime = LastWriteTime(candidate.ProfilesFolder());
+    const ULONGLONG profilesTime = LastWriteTime(candidate.ActiveProfileFolder());
     if (!newest || profilesTime > newestTime) {
       newest = dataFolder;
       newestTime = profilesTime;

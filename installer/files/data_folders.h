@@ -8,14 +8,14 @@
 namespace installer {
 
 // The user's roaming application-data folder from the shell; "" when it has none.
-std::string RoamingApplicationDataFolder();
+std::wstring RoamingApplicationDataFolder();
 
 // The installation folder that dataFolder\origin.txt names (blanks and a trailing backslash
 // dropped); nothing when the file is missing, unreadable, empty, oversized or malformed.
-std::optional<std::wstring> OriginFolder(const std::string& dataFolder);
+std::optional<std::wstring> OriginFolder(const std::wstring& dataFolder);
 
 // The data folder under applicationData\MetaQuotes\Terminal whose origin.txt names
 // installationFolder (case-blind) and which holds MQL4\Libraries; nothing when none does.
-std::optional<std::string> FindDataFolder(const std::string& installationFolder, const std::string& applicationData);
+std::optional<std::wstring> FindDataFolder(const std::wstring& installationFolder, const std::wstring& applicationData);
 
 }  // namespace installer

@@ -1,16 +1,18 @@
 #include "file_identity.h"
 
-#include "file_handle.h"
+#include "win32/long_path.h"
+#include "win32/unique_handle.h"
 
 namespace installer {
 
 std::optional<FileIdentity> IdentityOf(const std::wstring& path) {
   // Attributes only, sharing everything: a running program's image and a folder in use stay
   // openable this way, and nothing else is blocked. Backup semantics open a folder.
-  FileHandle file(CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                              nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  const win32::KernelHandle file(CreateFileW(win32::LongPath(path).c_str(), FILE_READ_ATTRIBUTES,
+                                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                             OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
   BY_HANDLE_FILE_INFORMATION information;
-  if (!file.IsOpen() || !GetFileInformationByHandle(file.Get(), &information)) return std::nullopt;
+  if (!file || !GetFileInformationByHandle(file.Get(), &information)) return std::nullopt;
   return FileIdentity{information.dwVolumeSerialNumber, information.nFileIndexHigh, information.nFileIndexLow};
 }
 

@@ -3,12 +3,20 @@
 #include <stdexcept>
 #include <string>
 
+#include "win32/wide_text.h"
+
 namespace installer {
 
-// An installation step failed; what() is the message the user sees.
+// An installation step failed; Message() is the text the user sees, what() the same in UTF-8.
 class InstallError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit InstallError(const std::wstring& message)
+      : std::runtime_error(win32::Utf8FromWide(message)), message_(message) {}
+
+  const std::wstring& Message() const { return message_; }
+
+ private:
+  std::wstring message_;
 };
 
 }  // namespace installer

@@ -7,8 +7,9 @@
 #include <string_view>
 #include <utility>
 
-#include "file_handle.h"
 #include "system_error.h"
+#include "win32/long_path.h"
+#include "win32/unique_handle.h"
 
 namespace installer {
 
@@ -26,27 +27,33 @@ class TemporaryFile {
  public:
   TemporaryFile() = default;
   ~TemporaryFile() {
-    if (!path_.empty()) DeleteFileA(path_.c_str());
+    if (!path_.empty()) DeleteFileW(path_.c_str());
   }
   TemporaryFile(const TemporaryFile&) = delete;
   TemporaryFile& operator=(const TemporaryFile&) = delete;
 
-  const std::string& Path() const { return path_; }
-  void Own(std::string path) { path_ = std::move(path); }
+  const std::wstring& Path() const { return path_; }
+  void Own(std::wstring path) { path_ = std::move(path); }
   void Keep() { path_.clear(); }
 
  private:
-  std::string path_;
+  std::wstring path_;
 };
 
-// A new file beside the profile, so that the rename stays in one folder. Its name ends in
-// ".~tmp", which no "*.chr" enumeration matches. Creation errors are the profile's.
-FileHandle CreateTemporaryBeside(const std::string& path, TemporaryFile& temporary) {
+// The folder part of a long path, without its last backslash.
+std::wstring FolderOf(const std::wstring& longPath) { return longPath.substr(0, longPath.rfind(L'\\')); }
+
+// A new file beside the profile, so that the rename stays in one folder. Its name is short,
+// whatever the profile's name, so that it fits wherever the profile fits, and no "*.chr"
+// enumeration matches it. Creation errors are the profile's.
+win32::KernelHandle CreateTemporaryBeside(const std::wstring& path, const std::wstring& longPath,
+                                          TemporaryFile& temporary) {
+  const std::wstring folder = FolderOf(longPath);
   for (int attempt = 0;; ++attempt) {
-    std::string temporaryPath = path + ".~tmp" + (attempt > 0 ? std::to_string(attempt) : std::string());
-    FileHandle file(CreateFileA(temporaryPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (file.IsOpen()) {
+    std::wstring temporaryPath = folder + L"\\~tessaline" + std::to_wstring(attempt) + L".tmp";
+    win32::KernelHandle file(CreateFileW(temporaryPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                         FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (file) {
       temporary.Own(std::move(temporaryPath));
       return file;
     }
@@ -61,10 +68,10 @@ bool ReplaceIsWorthRetrying(DWORD error) {
 
 }  // namespace
 
-std::string ReadProfileBytes(const std::string& path) {
-  FileHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file.IsOpen()) throw CannotOpenFile(path, GetLastError());
+std::string ReadProfileBytes(const std::wstring& path) {
+  const win32::KernelHandle file(CreateFileW(win32::LongPath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file) throw CannotOpenFile(path, GetLastError());
 
   LARGE_INTEGER size{};
   if (!GetFileSizeEx(file.Get(), &size)) throw CannotOpenFile(path, GetLastError());
@@ -81,18 +88,19 @@ std::string ReadProfileBytes(const std::string& path) {
   return bytes;
 }
 
-Lines ReadProfile(const std::string& path) { return SplitLines(ReadProfileBytes(path)); }
+Lines ReadProfile(const std::wstring& path) { return SplitLines(ReadProfileBytes(path)); }
 
-void WriteProfile(const std::string& path, const Lines& lines) {
+void WriteProfile(const std::wstring& path, const Lines& lines) {
+  const std::wstring longPath = win32::LongPath(path);
   // A read-only profile stays as it is: a rename would replace it under Wine, not on Windows.
-  const DWORD attributes = GetFileAttributesA(path.c_str());
+  const DWORD attributes = GetFileAttributesW(longPath.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES &&
       (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY))) {
     throw CannotCreateFile(path, ERROR_ACCESS_DENIED);
   }
 
   TemporaryFile temporary;  // declared first, so it is deleted after its handle is closed
-  FileHandle file = CreateTemporaryBeside(path, temporary);
+  win32::KernelHandle file = CreateTemporaryBeside(path, longPath, temporary);
 
   const std::string text = JoinLines(lines);
   DWORD written = 0;
@@ -102,12 +110,12 @@ void WriteProfile(const std::string& path, const Lines& lines) {
   }
   // On disk before the rename, so that a crash leaves either the old text or the new one.
   if (!FlushFileBuffers(file.Get()) || !file.Close()) throw StreamWriteError();
-  if (attributes != INVALID_FILE_ATTRIBUTES) SetFileAttributesA(temporary.Path().c_str(), attributes);
+  if (attributes != INVALID_FILE_ATTRIBUTES) SetFileAttributesW(temporary.Path().c_str(), attributes);
 
-  // A rename over the old profile, not ReplaceFileA: Wine's ReplaceFileA deletes the old file
+  // A rename over the old profile, not ReplaceFile: Wine's ReplaceFile deletes the old file
   // before it moves the new one in, so a crash there would leave no profile at all.
   for (int attempt = 1;; ++attempt) {
-    if (MoveFileExA(temporary.Path().c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    if (MoveFileExW(temporary.Path().c_str(), longPath.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
       temporary.Keep();
       return;
     }

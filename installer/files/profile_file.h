@@ -9,16 +9,17 @@ namespace installer {
 
 // Reads the whole file as bytes (others may read it meanwhile, not write).
 // Throws InstallError "Cannot open file "<full path>". <system text>".
-std::string ReadProfileBytes(const std::string& path);
+std::string ReadProfileBytes(const std::wstring& path);
 
 // The same, as lines under the text rules of profiles.
-Lines ReadProfile(const std::string& path);
+Lines ReadProfile(const std::wstring& path);
 
-// Replaces the file whole or not at all: the text goes to a temporary file beside it ("<path>.~tmp"),
+// Paths may be of any length. Contents are bytes: profiles are 8-bit text.
+// Replaces the file whole or not at all: the text goes to a temporary file beside it (~tessaline<n>.tmp),
 // flushed to disk, which then takes the profile's place in one rename. Throws InstallError
 // "Cannot create file "<full path>". <system text>" (a read-only profile gives the access-denied
 // text and stays read-only) or "Stream write error"; on any failure the old profile keeps its
 // bytes and the temporary file is gone.
-void WriteProfile(const std::string& path, const Lines& lines);
+void WriteProfile(const std::wstring& path, const Lines& lines);
 
 }  // namespace installer

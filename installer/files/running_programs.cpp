@@ -7,7 +7,9 @@
 
 #include "file_identity.h"
 #include "process_handles.h"
-#include "wide_text.h"
+#include "win32/long_path.h"
+#include "win32/unique_handle.h"
+#include "win32/wide_text.h"
 
 namespace installer {
 namespace {
@@ -15,17 +17,13 @@ namespace {
 constexpr wchar_t kTerminalName[] = L"terminal.exe";
 constexpr DWORD kLongestPath = 32768;
 
-// The folder's text is in the system code page, as the wizard's fields hold it; nothing when it
-// is not valid there, since it then names no file.
-std::optional<std::wstring> TerminalPath(std::string folder) {
-  while (!folder.empty() && folder.back() == '\\') folder.pop_back();
-  const std::optional<std::wstring> wide = WideFromCodePage(folder, CP_ACP);
-  if (!wide) return std::nullopt;
-  return FullWidePath(*wide + L"\\" + kTerminalName);
+std::wstring TerminalPath(std::wstring folder) {
+  while (!folder.empty() && folder.back() == L'\\') folder.pop_back();
+  return win32::DisplayPath(win32::FullPath(folder + L"\\" + kTerminalName));
 }
 
 std::optional<std::wstring> ImagePath(DWORD processId) {
-  const KernelHandle process(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId));
+  const win32::KernelHandle process(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId));
   if (!process) return std::nullopt;
   std::vector<wchar_t> buffer(kLongestPath);
   DWORD length = kLongestPath;
@@ -35,18 +33,16 @@ std::optional<std::wstring> ImagePath(DWORD processId) {
 
 }  // namespace
 
-bool TerminalRunsIn(const std::string& installationFolder) {
-  const std::optional<std::wstring> terminalPath = TerminalPath(installationFolder);
-  if (!terminalPath) return false;
-  const std::wstring& terminal = *terminalPath;
+bool TerminalRunsIn(const std::wstring& installationFolder) {
+  const std::wstring terminal = TerminalPath(installationFolder);
   const std::optional<FileIdentity> terminalIdentity = IdentityOf(terminal);
   for (ProcessEnumeration processes; const PROCESSENTRY32W* entry = processes.Current(); processes.Next()) {
     // The snapshot names each image's file: only programs called terminal.exe are worth opening.
-    if (!SameFileName(entry->szExeFile, kTerminalName)) continue;
+    if (!win32::SameFileName(entry->szExeFile, kTerminalName)) continue;
     const std::optional<std::wstring> image = ImagePath(entry->th32ProcessID);
     if (!image) continue;
     const std::optional<FileIdentity> imageIdentity = terminalIdentity ? IdentityOf(*image) : std::nullopt;
-    if (imageIdentity ? *imageIdentity == *terminalIdentity : SameFileName(FullWidePath(*image), terminal)) return true;
+    if (imageIdentity ? *imageIdentity == *terminalIdentity : win32::SameFileName(win32::FullPath(*image), terminal)) return true;
   }
   return false;
 }

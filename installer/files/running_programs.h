@@ -10,6 +10,6 @@ namespace installer {
 // file index), which also holds across mapped drives and short names; by full path, case-blind,
 // when either cannot be opened. Processes that cannot be queried (another user's, a protected
 // one) are skipped; without a process list from the system, nothing is found.
-bool TerminalRunsIn(const std::string& installationFolder);
+bool TerminalRunsIn(const std::wstring& installationFolder);
 
 }  // namespace installer

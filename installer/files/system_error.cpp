@@ -1,42 +1,37 @@
 #include "system_error.h"
 
-#include <vector>
-
 #include "core/message_text.h"
+#include "win32/long_path.h"
 
 namespace installer {
 
-std::string FullPathName(const std::string& path) {
-  std::vector<char> buffer(MAX_PATH);
-  for (;;) {
-    const DWORD length = GetFullPathNameA(path.c_str(), static_cast<DWORD>(buffer.size()), buffer.data(), nullptr);
-    if (length == 0) return path;
-    if (length < buffer.size()) return std::string(buffer.data(), length);
-    buffer.resize(length);
-  }
-}
+std::wstring FullPathName(const std::wstring& path) { return win32::DisplayPath(win32::FullPath(path)); }
 
-std::string SystemErrorText(DWORD error) {
-  char text[1024];
-  const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error,
-                                      0, text, sizeof text, nullptr);
-  return TrimSystemErrorText(std::string(text, length));
+std::wstring SystemErrorText(DWORD error) {
+  wchar_t text[1024];
+  const DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,
+                                      text, static_cast<DWORD>(std::size(text)), nullptr);
+  return TrimSystemErrorText(std::wstring(text, length));
 }
 
 namespace {
 
-InstallError FileError(const char* verb, const std::string& path, DWORD error) {
-  return InstallError(std::string(verb) + " file \"" + FullPathName(path) + "\". " + SystemErrorText(error));
+InstallError PathError(const wchar_t* what, const std::wstring& path, DWORD error) {
+  return InstallError(std::wstring(what) + L" \"" + FullPathName(path) + L"\". " + SystemErrorText(error));
 }
 
 }  // namespace
 
-InstallError CannotOpenFile(const std::string& path, DWORD error) { return FileError("Cannot open", path, error); }
+InstallError CannotOpenFile(const std::wstring& path, DWORD error) { return PathError(L"Cannot open file", path, error); }
 
-InstallError CannotCreateFile(const std::string& path, DWORD error) {
-  return FileError("Cannot create", path, error);
+InstallError CannotCreateFile(const std::wstring& path, DWORD error) {
+  return PathError(L"Cannot create file", path, error);
 }
 
-InstallError StreamWriteError() { return InstallError("Stream write error"); }
+InstallError CannotListFolder(const std::wstring& path, DWORD error) {
+  return PathError(L"Cannot list folder", path, error);
+}
+
+InstallError StreamWriteError() { return InstallError(L"Stream write error"); }
 
 }  // namespace installer

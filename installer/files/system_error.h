@@ -9,16 +9,18 @@
 
 namespace installer {
 
-// The path as the system expands it to a full one; the path itself when that fails.
-std::string FullPathName(const std::string& path);
+// The path as the system expands it to a full one, as users write it; the path itself when that fails.
+std::wstring FullPathName(const std::wstring& path);
 
-// FormatMessageA's text for the error, without trailing blanks, line breaks and periods.
-std::string SystemErrorText(DWORD error);
+// The system's text for the error, without trailing blanks, line breaks and periods.
+std::wstring SystemErrorText(DWORD error);
 
 // "Cannot open file "<full path>". <system text>"
-InstallError CannotOpenFile(const std::string& path, DWORD error);
+InstallError CannotOpenFile(const std::wstring& path, DWORD error);
 // "Cannot create file "<full path>". <system text>"
-InstallError CannotCreateFile(const std::string& path, DWORD error);
+InstallError CannotCreateFile(const std::wstring& path, DWORD error);
+// "Cannot list folder "<full path>". <system text>"
+InstallError CannotListFolder(const std::wstring& path, DWORD error);
 // A write that stored fewer bytes than asked.
 InstallError StreamWriteError();
 

@@ -5,63 +5,57 @@
 #include "data_folders.h"
 #include "file_identity.h"
 #include "file_kinds.h"
-#include "wide_text.h"
+#include "win32/long_path.h"
+#include "win32/wide_text.h"
 
 namespace installer {
 
 namespace {
 
-constexpr const char* kTerminalProgram = "\\terminal.exe";
+constexpr const wchar_t* kTerminalProgram = L"\\terminal.exe";
 
 // A data folder chosen as it is: a portable installation holds terminal.exe itself; one under the
 // application data names its installation in origin.txt.
-std::string InstallationFolderOf(const std::string& dataFolder) {
+std::wstring InstallationFolderOf(const std::wstring& dataFolder) {
   if (IsFile(dataFolder + kTerminalProgram)) return dataFolder;
   const std::optional<std::wstring> origin = OriginFolder(dataFolder);
-  if (!origin) return dataFolder;
-  const std::optional<std::string> installation = AnsiFromWide(*origin);
-  if (!installation || !IsFile(*installation + kTerminalProgram)) return dataFolder;
-  return *installation;
+  if (!origin || !IsFile(*origin + kTerminalProgram)) return dataFolder;
+  return *origin;
 }
 
 // The folder's full path without a trailing backslash, so that "C:\MT4\" and "C:\MT4" compare equal.
-std::optional<std::wstring> FullFolderName(const std::string& folder) {
-  const std::optional<std::wstring> wide = WideFromCodePage(folder, CP_ACP);
-  if (!wide) return std::nullopt;
-  std::wstring full = FullWidePath(*wide);
+std::wstring FullFolderName(const std::wstring& folder) {
+  std::wstring full = win32::DisplayPath(win32::FullPath(folder));
   while (full.size() > 3 && full.back() == L'\\') full.pop_back();
   return full;
 }
 
 }  // namespace
 
-std::optional<Terminal> ResolveTerminal(const std::string& chosenFolder) {
+std::optional<Terminal> ResolveTerminal(const std::wstring& chosenFolder) {
   return ResolveTerminal(chosenFolder, RoamingApplicationDataFolder());
 }
 
-std::optional<Terminal> ResolveTerminal(const std::string& chosenFolder, const std::string& applicationData) {
+std::optional<Terminal> ResolveTerminal(const std::wstring& chosenFolder, const std::wstring& applicationData) {
   if (IsFolder(chosenFolder + FoldersOf(TerminalLayout::DataFolder).marker)) {
     return DataFolderTerminal(chosenFolder, InstallationFolderOf(chosenFolder), chosenFolder);
   }
   if (IsFolder(chosenFolder + FoldersOf(TerminalLayout::Classic).marker)) return ClassicTerminal(chosenFolder);
   if (!IsFile(chosenFolder + kTerminalProgram)) return std::nullopt;
-  const std::optional<std::string> dataFolder = FindDataFolder(chosenFolder, applicationData);
+  const std::optional<std::wstring> dataFolder = FindDataFolder(chosenFolder, applicationData);
   if (!dataFolder) return std::nullopt;
   return DataFolderTerminal(chosenFolder, chosenFolder, *dataFolder);
 }
 
-Terminal TerminalAt(const std::string& root) { return ResolveTerminal(root).value_or(ClassicTerminal(root)); }
+Terminal TerminalAt(const std::wstring& root) { return ResolveTerminal(root).value_or(ClassicTerminal(root)); }
 
 bool SameTerminalFolder(const Terminal& first, const Terminal& second) {
-  const std::optional<std::wstring> firstPath = FullFolderName(first.dataFolder);
-  const std::optional<std::wstring> secondPath = FullFolderName(second.dataFolder);
-  if (!firstPath || !secondPath) return false;
-  const std::optional<FileIdentity> firstIdentity = IdentityOf(*firstPath);
-  const std::optional<FileIdentity> secondIdentity = IdentityOf(*secondPath);
+  const std::wstring firstPath = FullFolderName(first.dataFolder);
+  const std::wstring secondPath = FullFolderName(second.dataFolder);
+  const std::optional<FileIdentity> firstIdentity = IdentityOf(firstPath);
+  const std::optional<FileIdentity> secondIdentity = IdentityOf(secondPath);
   if (firstIdentity && secondIdentity) return *firstIdentity == *secondIdentity;
-  return SameFileName(*firstPath, *secondPath);
+  return win32::SameFileName(firstPath, secondPath);
 }
-
-bool IsTerminalRoot(const std::string& root) { return ResolveTerminal(root).has_value(); }
 
 }  // namespace installer

@@ -12,15 +12,12 @@ namespace installer {
 // one holding Experts\Libraries is a classic terminal; one holding terminal.exe is an
 // installation whose data folder under the user's application data names it in origin.txt.
 // Nothing when the folder is none of these.
-std::optional<Terminal> ResolveTerminal(const std::string& chosenFolder);
+std::optional<Terminal> ResolveTerminal(const std::wstring& chosenFolder);
 // The same with the application-data folder given.
-std::optional<Terminal> ResolveTerminal(const std::string& chosenFolder, const std::string& applicationData);
+std::optional<Terminal> ResolveTerminal(const std::wstring& chosenFolder, const std::wstring& applicationData);
 
 // The terminal the run works on for a root: as resolved, or the classic layout at root.
-Terminal TerminalAt(const std::string& root);
-
-// True when the folder resolves to a terminal of any layout.
-bool IsTerminalRoot(const std::string& root);
+Terminal TerminalAt(const std::wstring& root);
 
 // True when both terminals keep their files in one folder, however the two were chosen.
 bool SameTerminalFolder(const Terminal& first, const Terminal& second);

@@ -25,6 +25,16 @@ std::optional<std::wstring> WideFromCodePage(std::string_view text, UINT codePag
   return wide;
 }
 
+std::wstring WideFromAnsi(std::string_view text) {
+  if (text.empty()) return std::wstring();
+  const int size = static_cast<int>(text.size());
+  const int length = MultiByteToWideChar(CP_ACP, 0, text.data(), size, nullptr, 0);
+  if (length <= 0) return std::wstring();
+  std::wstring wide(static_cast<std::size_t>(length), L'\0');
+  MultiByteToWideChar(CP_ACP, 0, text.data(), size, wide.data(), length);
+  return wide;
+}
+
 std::optional<std::string> AnsiFromWide(std::wstring_view text) {
   if (text.empty()) return std::string();
   BOOL usedDefault = FALSE;

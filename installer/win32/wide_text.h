@@ -12,6 +12,9 @@ namespace win32 {
 // Nothing when the bytes are not valid in the code page.
 std::optional<std::wstring> WideFromCodePage(std::string_view text, UINT codePage);
 
+// 8-bit text of the ANSI code page as it reads; a byte that is no character there becomes a stand-in.
+std::wstring WideFromAnsi(std::string_view text);
+
 // Nothing when a character has no exact form in the ANSI code page: a stand-in would name
 // another file.
 std::optional<std::string> AnsiFromWide(std::wstring_view text);

@@ -6,10 +6,10 @@ namespace installer {
 namespace {
 
 TEST(MessageText, SystemTextLosesTrailingBlanksLineBreaksAndPeriods) {
-  EXPECT_EQ(TrimSystemErrorText("Access is denied.\r\n"), "Access is denied");
-  EXPECT_EQ(TrimSystemErrorText("Odd. text . .\r\n \t"), "Odd. text");
-  EXPECT_EQ(TrimSystemErrorText("...\r\n"), "");
-  EXPECT_EQ(TrimSystemErrorText(" keep leading"), " keep leading");
+  EXPECT_EQ(TrimSystemErrorText(L"Access is denied.\r\n"), L"Access is denied");
+  EXPECT_EQ(TrimSystemErrorText(L"Odd. text . .\r\n \t"), L"Odd. text");
+  EXPECT_EQ(TrimSystemErrorText(L"...\r\n"), L"");
+  EXPECT_EQ(TrimSystemErrorText(L" keep leading"), L" keep leading");
 }
 
 TEST(MessageText, FinalPeriodOnlyAfterCharactersAboveIt) {
