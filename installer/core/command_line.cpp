@@ -1,0 +1,126 @@
+#include "command_line.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace installer {
+namespace {
+
+wchar_t LowerAscii(wchar_t c) { return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c - L'A' + L'a') : c; }
+
+bool EqualsIgnoringAsciiCase(std::wstring_view a, std::wstring_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](wchar_t x, wchar_t y) { return LowerAscii(x) == LowerAscii(y); });
+}
+
+bool IsOption(const std::wstring& argument) { return !argument.empty() && argument.front() == L'/'; }
+
+struct Given {
+  std::wstring name;  // as written, for messages
+  std::wstring value;
+};
+
+struct GivenOptions {
+  std::optional<Given> silent, uninstall, provider, processor, providerChart, processorChart, log;
+};
+
+struct OptionRule {
+  const wchar_t* name;
+  const wchar_t* value;  // what the value stands for; nullptr for a switch
+  std::optional<Given> GivenOptions::*slot;
+};
+
+constexpr OptionRule kOptions[] = {
+    {L"/silent", nullptr, &GivenOptions::silent},
+    {L"/uninstall", nullptr, &GivenOptions::uninstall},
+    {L"/provider", L"<folder>", &GivenOptions::provider},
+    {L"/processor", L"<folder>", &GivenOptions::processor},
+    {L"/provider-chart", L"<chart>", &GivenOptions::providerChart},
+    {L"/processor-chart", L"<chart>", &GivenOptions::processorChart},
+    {L"/log", L"<file>", &GivenOptions::log},
+};
+
+CommandLineError Error(const std::wstring& sentence) { return {sentence + L"\r\n\r\n" + kUsage}; }
+
+std::wstring Quoted(std::wstring_view text) { return L"\"" + std::wstring(text) + L"\""; }
+
+ChartOption Chart(const std::optional<Given>& given) {
+  if (!given) return {};
+  if (EqualsIgnoringAsciiCase(given->value, L"none")) return {ChartOption::Kind::None, {}};
+  return {ChartOption::Kind::Named, given->value};
+}
+
+std::optional<std::wstring> Value(const std::optional<Given>& given) {
+  if (!given) return std::nullopt;
+  return given->value;
+}
+
+}  // namespace
+
+std::variant<CommandLine, CommandLineError> ParseCommandLine(const std::vector<std::wstring>& arguments) {
+  if (arguments.empty()) return CommandLine{};
+
+  GivenOptions given;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::wstring& argument = arguments[i];
+    if (!IsOption(argument)) {
+      // The option before it was complete, so this is most likely the rest of a value that
+      // holds a blank and lost its quotes.
+      if (i > 0 && arguments[i - 1].find(L'=') != std::wstring::npos) {
+        return Error(L"Unexpected " + Quoted(argument) + L": put a value that holds blanks in quotes");
+      }
+      return Error(L"Unknown option " + Quoted(argument));
+    }
+    const std::size_t equals = argument.find(L'=');
+    const std::wstring name = argument.substr(0, equals);
+    const auto rule = std::find_if(std::begin(kOptions), std::end(kOptions), [&](const OptionRule& option) {
+      return EqualsIgnoringAsciiCase(option.name, name);
+    });
+    if (rule == std::end(kOptions)) return Error(L"Unknown option " + Quoted(name));
+    std::optional<Given>& slot = given.*(rule->slot);
+    if (slot) return Error(L"The option " + name + L" is given twice");
+
+    if (rule->value == nullptr) {
+      if (equals != std::wstring::npos) return Error(L"The option " + name + L" takes no value");
+    } else if (equals == std::wstring::npos && i + 1 < arguments.size() && !IsOption(arguments[i + 1])) {
+      return Error(L"Unexpected " + Quoted(arguments[i + 1]) + L": give values as /name=value");
+    } else if (equals == std::wstring::npos || equals + 1 == argument.size()) {
+      return Error(L"The option " + name + L" needs a value: " + rule->name + L"=" + rule->value);
+    }
+    slot = Given{name, equals == std::wstring::npos ? std::wstring() : argument.substr(equals + 1)};
+  }
+
+  CommandLine line;
+  if (given.uninstall) {
+    for (const auto* chart : {&given.providerChart, &given.processorChart}) {
+      if (*chart) return Error(L"The option " + (*chart)->name + L" does not belong to /uninstall");
+    }
+    if (!given.provider && !given.processor) return Error(L"Missing /provider=<folder> or /processor=<folder>");
+    line.mode = RunMode::Uninstall;
+  } else if (given.silent) {
+    if (!given.provider) return Error(L"Missing /provider=<folder>");
+    if (!given.processor) return Error(L"Missing /processor=<folder>");
+    line.mode = RunMode::SilentInstall;
+  } else {
+    return Error(L"Missing /silent or /uninstall");
+  }
+  line.silent = given.silent.has_value();
+  line.provider = Value(given.provider);
+  line.processor = Value(given.processor);
+  line.providerChart = Chart(given.providerChart);
+  line.processorChart = Chart(given.processorChart);
+  line.log = Value(given.log);
+  return line;
+}
+
+bool ChartNameMatches(std::wstring_view option, std::wstring_view profileFileName) {
+  constexpr std::wstring_view kExtension = L".chr";
+  const bool hasExtension = option.size() >= kExtension.size() &&
+                            EqualsIgnoringAsciiCase(option.substr(option.size() - kExtension.size()), kExtension);
+  if (hasExtension) return EqualsIgnoringAsciiCase(option, profileFileName);
+  return profileFileName.size() == option.size() + kExtension.size() &&
+         EqualsIgnoringAsciiCase(option, profileFileName.substr(0, option.size())) &&
+         EqualsIgnoringAsciiCase(kExtension, profileFileName.substr(option.size()));
+}
+
+}  // namespace installer

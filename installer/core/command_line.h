@@ -1,0 +1,46 @@
+#pragma once
+// The command line of unattended runs: a silent installation for servers, and an uninstallation.
+// Only its form is checked here; the run checks the folders and looks the charts up.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace installer {
+
+enum class RunMode { Wizard, SilentInstall, Uninstall };
+
+struct ChartOption {
+  enum class Kind { First, None, Named };
+  Kind kind = Kind::First;  // First: the first chart the wizard would list
+  std::wstring name;        // Named: as given, ".chr" perhaps left out
+};
+
+struct CommandLine {
+  RunMode mode = RunMode::Wizard;
+  bool silent = false;
+  std::optional<std::wstring> provider, processor;  // folders as given
+  ChartOption providerChart, processorChart;
+  std::optional<std::wstring> log;
+};
+
+struct CommandLineError {
+  std::wstring message;  // one sentence without a final period, a blank line, then kUsage
+};
+
+inline constexpr const wchar_t* kUsage =
+    L"installer.exe /silent /provider=<folder> /processor=<folder> [/provider-chart=<chart>|none] "
+    L"[/processor-chart=<chart>|none] [/log=<file>]\r\n"
+    L"installer.exe /uninstall [/provider=<folder>] [/processor=<folder>] [/silent] [/log=<file>]";
+
+// `arguments` follow the program name, already split and unquoted; none at all is the wizard.
+// Option names are case-blind, values are given as /name=value.
+std::variant<CommandLine, CommandLineError> ParseCommandLine(const std::vector<std::wstring>& arguments);
+
+// Whether a chart option names a profile file, ".chr" added to the option unless it ends so.
+// Only A to Z compare case-blind: the file system has the last word on other letters.
+bool ChartNameMatches(std::wstring_view option, std::wstring_view profileFileName);
+
+}  // namespace installer

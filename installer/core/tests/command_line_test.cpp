@@ -1,0 +1,147 @@
+#include "core/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace installer {
+namespace {
+
+ChartOption Named(const wchar_t* name) { return {ChartOption::Kind::Named, name}; }
+const ChartOption kNoChart{ChartOption::Kind::None, {}};
+
+CommandLine Install(const wchar_t* provider, const wchar_t* processor, ChartOption providerChart = {},
+                    ChartOption processorChart = {}, std::optional<std::wstring> log = {}) {
+  CommandLine line;
+  line.mode = RunMode::SilentInstall;
+  line.silent = true;
+  line.provider = provider;
+  line.processor = processor;
+  line.providerChart = std::move(providerChart);
+  line.processorChart = std::move(processorChart);
+  line.log = std::move(log);
+  return line;
+}
+
+CommandLine Uninstall(std::optional<std::wstring> provider, std::optional<std::wstring> processor,
+                      bool silent = false, std::optional<std::wstring> log = {}) {
+  CommandLine line;
+  line.mode = RunMode::Uninstall;
+  line.silent = silent;
+  line.provider = std::move(provider);
+  line.processor = std::move(processor);
+  line.log = std::move(log);
+  return line;
+}
+
+void ExpectSameChart(const ChartOption& actual, const ChartOption& expected, const char* side) {
+  EXPECT_EQ(actual.kind, expected.kind) << side;
+  EXPECT_EQ(actual.name, expected.name) << side;
+}
+
+TEST(ParseCommandLine, ParsedOptionsOrTheFirstLineOfTheError) {
+  const struct {
+    const char* name;
+    std::vector<std::wstring> arguments;
+    std::variant<CommandLine, const wchar_t*> expected;  // the options, or the message before the usage
+  } cases[] = {
+      {"no arguments: the wizard", {}, CommandLine{}},
+      {"install, folders with blanks after the system took the quotes off",
+       {L"/silent", L"/provider=C:\\Program Files\\MT4 A", L"/processor=D:\\MT4 B\\"},
+       Install(L"C:\\Program Files\\MT4 A", L"D:\\MT4 B\\")},
+      {"names case-blind, values keep case, any order",
+       {L"/PROCESSOR=d:\\B", L"/Provider=C:\\a", L"/SiLeNt", L"/LOG=C:\\Logs\\Run.TXT"},
+       Install(L"C:\\a", L"d:\\B", {}, {}, L"C:\\Logs\\Run.TXT")},
+      {"none case-blind, a chart without .chr kept as given",
+       {L"/silent", L"/provider=C:\\a", L"/processor=D:\\b", L"/provider-chart=NoNe", L"/processor-chart=chart01"},
+       Install(L"C:\\a", L"D:\\b", kNoChart, Named(L"chart01"))},
+      {"a chart named like none but longer, a value holding '='",
+       {L"/silent", L"/provider=C:\\a=b", L"/processor=D:\\b", L"/provider-chart=none.chr", L"/processor-chart=A.CHR"},
+       Install(L"C:\\a=b", L"D:\\b", Named(L"none.chr"), Named(L"A.CHR"))},
+      {"letters beyond ASCII pass through", {L"/silent", L"/provider=C:\\Händler", L"/processor=C:\\取引"},
+       Install(L"C:\\Händler", L"C:\\取引")},
+      {"uninstall with one folder", {L"/uninstall", L"/processor=D:\\b"}, Uninstall(std::nullopt, L"D:\\b")},
+      {"silent uninstall of both with a log",
+       {L"/Uninstall", L"/provider=C:\\a", L"/processor=D:\\b", L"/silent", L"/log=u.log"},
+       Uninstall(L"C:\\a", L"D:\\b", true, L"u.log")},
+
+      {"arguments without /silent", {L"/provider=C:\\a", L"/processor=D:\\b"}, L"Missing /silent or /uninstall"},
+      {"missing /processor", {L"/silent", L"/provider=C:\\a"}, L"Missing /processor=<folder>"},
+      {"missing both folders: /provider first", {L"/silent"}, L"Missing /provider=<folder>"},
+      {"uninstall with no folder", {L"/uninstall", L"/silent"}, L"Missing /provider=<folder> or /processor=<folder>"},
+      {"uninstall with a chart option", {L"/uninstall", L"/provider=C:\\a", L"/Processor-Chart=none"},
+       L"The option /Processor-Chart does not belong to /uninstall"},
+      {"unknown option, named without its value", {L"/silent", L"/foo=bar"}, L"Unknown option \"/foo\""},
+      {"a near miss is unknown too", {L"/silent", L"/provider:C:\\a"}, L"Unknown option \"/provider:C:\\a\""},
+      {"only A to Z fold", {L"/sİlent"}, L"Unknown option \"/sİlent\""},
+      {"an argument without a slash first", {L"silent"}, L"Unknown option \"silent\""},
+      {"a duplicate in another case, named as written", {L"/silent", L"/provider=C:\\a", L"/PROVIDER=C:\\a"},
+       L"The option /PROVIDER is given twice"},
+      {"a switch twice", {L"/uninstall", L"/provider=C:\\a", L"/uninstall"}, L"The option /uninstall is given twice"},
+      {"an empty value", {L"/silent", L"/provider=C:\\a", L"/processor=D:\\b", L"/Log="},
+       L"The option /Log needs a value: /log=<file>"},
+      {"no value at the end", {L"/silent", L"/provider=C:\\a", L"/processor"},
+       L"The option /processor needs a value: /processor=<folder>"},
+      {"no value before the next option", {L"/silent", L"/provider-chart", L"/provider=C:\\a"},
+       L"The option /provider-chart needs a value: /provider-chart=<chart>"},
+      {"a value for a switch", {L"/silent=yes", L"/provider=C:\\a", L"/processor=D:\\b"},
+       L"The option /silent takes no value"},
+      {"an empty value for a switch", {L"/uninstall=", L"/provider=C:\\a"}, L"The option /uninstall takes no value"},
+      {"/name value", {L"/silent", L"/provider", L"C:\\x", L"/processor=D:\\b"},
+       L"Unexpected \"C:\\x\": give values as /name=value"},
+      {"a value with blanks that lost its quotes", {L"/provider=C:\\Program", L"Files\\MT4", L"/silent"},
+       L"Unexpected \"Files\\MT4\": put a value that holds blanks in quotes"},
+      {"the first error wins", {L"/foo", L"/silent", L"/silent"}, L"Unknown option \"/foo\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto parsed = ParseCommandLine(c.arguments);
+    if (const auto* firstLine = std::get_if<const wchar_t*>(&c.expected)) {
+      const auto* error = std::get_if<CommandLineError>(&parsed);
+      ASSERT_NE(error, nullptr);
+      EXPECT_EQ(error->message, std::wstring(*firstLine) + L"\r\n\r\n" + kUsage);
+      continue;
+    }
+    const auto& expected = std::get<CommandLine>(c.expected);
+    const auto* line = std::get_if<CommandLine>(&parsed);
+    ASSERT_NE(line, nullptr) << testing::PrintToString(std::get<CommandLineError>(parsed).message);
+    EXPECT_EQ(line->mode, expected.mode);
+    EXPECT_EQ(line->silent, expected.silent);
+    EXPECT_EQ(line->provider, expected.provider);
+    EXPECT_EQ(line->processor, expected.processor);
+    ExpectSameChart(line->providerChart, expected.providerChart, "provider chart");
+    ExpectSameChart(line->processorChart, expected.processorChart, "processor chart");
+    EXPECT_EQ(line->log, expected.log);
+  }
+}
+
+TEST(ChartNameMatches, CaseBlindForAToZAndChrOptional) {
+  const struct {
+    const wchar_t* option;
+    const wchar_t* profileFileName;
+    bool matches;
+  } cases[] = {
+      {L"chart01.chr", L"chart01.chr", true},
+      {L"chart01", L"chart01.chr", true},
+      {L"CHART01", L"Chart01.CHR", true},
+      {L"Chart01.CHR", L"chart01.chr", true},
+      {L"chart0", L"chart01.chr", false},
+      {L"chart01.c", L"chart01.chr", false},
+      {L"chart01.chr", L"chart01", false},
+      {L"chart01.chr", L"chart01.chr.chr", false},
+      {L"chart01.chr.chr", L"chart01.chr", false},
+      {L"chart[1]@", L"chart{1}`.chr", false},  // a fold by the 0x20 bit alone would match these
+      {L"Émile", L"émile.chr", false},
+      {L"émile", L"émile.chr", true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ChartNameMatches(c.option, c.profileFileName), c.matches)
+        << testing::PrintToString(std::wstring(c.option)) << " / "
+        << testing::PrintToString(std::wstring(c.profileFileName));
+  }
+}
+
+}  // namespace
+}  // namespace installer
