@@ -8,7 +8,8 @@
 
 namespace installer {
 
-enum class RootField { Provider, Processor, None };
+// Where the keyboard focus goes before a problem shows: a side's root field or chart list.
+enum class RootField { Provider, Processor, None, ProviderCharts, ProcessorCharts };
 
 struct RootProblem {
   RootField focus;  // the field that gets the keyboard focus before the message shows

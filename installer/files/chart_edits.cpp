@@ -3,38 +3,53 @@
 #include "chart_listing.h"
 #include "core/expert_block.h"
 #include "profile_file.h"
+#include "profile_folders.h"
 
 namespace installer {
 
-void RemoveExpertFromCharts(const Terminal& terminal, const std::string& expertName) {
+namespace {
+
+void Write(const std::wstring& path, const Lines& lines, RunJournal& journal) {
+  WriteProfile(path, lines);
+  journal.Note(L"Changed \"" + path + L"\"");
+}
+
+}  // namespace
+
+void RemoveExpertsFromCharts(const Terminal& terminal, const std::string& firstExpert,
+                             const std::string& secondExpert, RunJournal& journal) {
   // A block is named by a line holding exactly "name=<expert>": without those bytes anywhere in
   // the profile there is nothing to find, and most profiles are spared the split into lines.
-  const std::string nameLine = "name=" + expertName;
-  const std::wstring folder = terminal.ActiveProfileFolder();
-  for (const std::wstring& name : ChartProfileNames(folder)) {
-    const std::wstring path = PathIn(folder, name);
-    const std::string bytes = ReadProfileBytes(path);
-    if (bytes.find(nameLine) == std::string::npos) continue;
-    Lines lines = SplitLines(bytes);
-    if (RemoveExpertBlock(lines, expertName)) WriteProfile(path, lines);
+  const std::string firstName = "name=" + firstExpert;
+  const std::string secondName = "name=" + secondExpert;
+  for (const std::wstring& folder : ProfileFolders(terminal)) {
+    for (const std::wstring& name : ChartProfileNames(folder)) {
+      const std::wstring path = PathIn(folder, name);
+      const std::string bytes = ReadProfileBytes(path);
+      if (bytes.find(firstName) == std::string::npos && bytes.find(secondName) == std::string::npos) continue;
+      Lines lines = SplitLines(bytes);
+      const bool removedFirst = RemoveExpertBlock(lines, firstExpert);
+      const bool removedSecond = RemoveExpertBlock(lines, secondExpert);
+      if (removedFirst || removedSecond) Write(path, lines, journal);
+    }
   }
 }
 
 namespace {
 
-void AppendBlock(const std::wstring& chartProfilePath, const Lines& block) {
+void AppendBlock(const std::wstring& chartProfilePath, const Lines& block, RunJournal& journal) {
   Lines lines = ReadProfile(chartProfilePath);
-  if (InsertBeforeLastChartEnd(lines, block)) WriteProfile(chartProfilePath, lines);
+  if (InsertBeforeLastChartEnd(lines, block)) Write(chartProfilePath, lines, journal);
 }
 
 }  // namespace
 
-void AddProviderExpert(const std::wstring& chartProfilePath, const std::string& queueFolder) {
-  AppendBlock(chartProfilePath, ProviderExpertBlock(queueFolder));
+void AddProviderExpert(const std::wstring& chartProfilePath, const std::string& queueFolder, RunJournal& journal) {
+  AppendBlock(chartProfilePath, ProviderExpertBlock(queueFolder), journal);
 }
 
-void AddProcessorExpert(const std::wstring& chartProfilePath, const std::string& queueFolder) {
-  AppendBlock(chartProfilePath, ProcessorExpertBlock(queueFolder));
+void AddProcessorExpert(const std::wstring& chartProfilePath, const std::string& queueFolder, RunJournal& journal) {
+  AppendBlock(chartProfilePath, ProcessorExpertBlock(queueFolder), journal);
 }
 
 }  // namespace installer

@@ -4,16 +4,19 @@
 #include <string>
 
 #include "../core/terminal_layout.h"
+#include "run_journal.h"
 
 namespace installer {
 
-// For every chart profile of the terminal, removes the first block of the expert.
-// Profiles that need no change are not rewritten.
-void RemoveExpertFromCharts(const Terminal& terminal, const std::string& expertName);
+// For every chart profile of every profile folder of the terminal (the active one first), removes
+// the first block of `firstExpert`, then the first block of `secondExpert`. Each profile is read
+// once; profiles that need no change are not rewritten.
+void RemoveExpertsFromCharts(const Terminal& terminal, const std::string& firstExpert,
+                             const std::string& secondExpert, RunJournal& journal);
 
 // Append a block whose queue folder is `queueFolder`, as written into profiles
 // (QueueFolderProfileText).
-void AddProviderExpert(const std::wstring& chartProfilePath, const std::string& queueFolder);
-void AddProcessorExpert(const std::wstring& chartProfilePath, const std::string& queueFolder);
+void AddProviderExpert(const std::wstring& chartProfilePath, const std::string& queueFolder, RunJournal& journal);
+void AddProcessorExpert(const std::wstring& chartProfilePath, const std::string& queueFolder, RunJournal& journal);
 
 }  // namespace installer

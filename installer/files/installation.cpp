@@ -2,37 +2,90 @@
 
 #include <windows.h>
 
+#include "chart_checks.h"
 #include "chart_edits.h"
 #include "core/copy_table.h"
 #include "core/expert_block.h"
 #include "install_error.h"
 #include "queue_folder_text.h"
+#include "running_programs.h"
 #include "terminal_resolution.h"
 #include "win32/long_path.h"
 
 namespace installer {
 
-void InstallIntoTerminals(const InstallationInputs& inputs, const std::wstring& executableFolder) {
-  const Terminal provider = TerminalAt(inputs.providerRoot);
-  const Terminal processor = TerminalAt(inputs.processorRoot);
+namespace {
+
+std::wstring Description(const wchar_t* side, const Terminal& terminal) {
+  std::wstring line = std::wstring(side) + L" \"" + terminal.chosenFolder + L"\": ";
+  if (terminal.layout == TerminalLayout::Classic) return line + L"classic terminal";
+  line += L"terminal with data folder \"" + terminal.dataFolder + L"\"";
+  if (terminal.installationFolder != terminal.dataFolder) {
+    line += L", installed in \"" + terminal.installationFolder + L"\"";
+  }
+  return line + L", profile \"" + terminal.ActiveProfileFolder() + L"\"";
+}
+
+ChartPick PickChart(const SideRequest& side, const Terminal& terminal) {
+  return side.pickChart ? side.pickChart(terminal) : ChartPick{};
+}
+
+}  // namespace
+
+std::optional<RootProblem> CheckAndInstall(const InstallRequest& request, const std::wstring& executableFolder,
+                                           RunJournal& journal) {
+  if (std::optional<RootProblem> problem = CheckRoots(request.provider.folder, request.processor.folder)) {
+    return problem;
+  }
+  try {
+    const Terminal provider = TerminalAt(request.provider.folder);
+    const Terminal processor = TerminalAt(request.processor.folder);
+    journal.Note(Description(L"Provider", provider));
+    journal.Note(Description(L"Processor", processor));
+    // Two spellings of one terminal, such as its installation folder and its own data folder.
+    if (SameTerminalFolder(provider, processor)) return RootProblem{RootField::None, kSelectDifferentFolders};
+    if (std::optional<RootProblem> problem =
+            CheckTerminalsClosed(provider.installationFolder, processor.installationFolder, TerminalRunsIn)) {
+      return problem;
+    }
+    const ChartPick providerChart = PickChart(request.provider, provider);
+    if (std::optional<RootProblem> problem =
+            CheckChosenChart(RootField::ProviderCharts, provider, providerChart.wanted, providerChart.chart)) {
+      return problem;
+    }
+    const ChartPick processorChart = PickChart(request.processor, processor);
+    if (std::optional<RootProblem> problem =
+            CheckChosenChart(RootField::ProcessorCharts, processor, processorChart.wanted, processorChart.chart)) {
+      return problem;
+    }
+    InstallIntoTerminals(provider, providerChart.wanted ? providerChart.chart : std::nullopt, processor,
+                         processorChart.wanted ? processorChart.chart : std::nullopt, executableFolder, journal);
+  } catch (const InstallError& error) {
+    return RootProblem{RootField::None, error.Message()};
+  }
+  return std::nullopt;
+}
+
+void InstallIntoTerminals(const Terminal& provider, const std::optional<ChartChoice>& providerChart,
+                          const Terminal& processor, const std::optional<ChartChoice>& processorChart,
+                          const std::wstring& executableFolder, RunJournal& journal) {
   const std::string queueFolder = QueueFolderProfileText(processor);  // refuses before anything changes
 
   for (const CopyStep& step : CopyTable(executableFolder, provider, processor)) {
     if (!CopyFileW(win32::LongPath(step.source).c_str(), win32::LongPath(step.target).c_str(), FALSE)) {
       throw InstallError(step.failureMessage);
     }
+    journal.Note(L"Copied \"" + step.source + L"\" to \"" + step.target + L"\"");
   }
 
-  RemoveExpertFromCharts(provider, kProviderExpertName);
-  RemoveExpertFromCharts(provider, kProcessorExpertName);
-  RemoveExpertFromCharts(processor, kProcessorExpertName);
-  RemoveExpertFromCharts(processor, kProviderExpertName);
+  RemoveExpertsFromCharts(provider, kProviderExpertName, kProcessorExpertName, journal);
+  RemoveExpertsFromCharts(processor, kProcessorExpertName, kProviderExpertName, journal);
 
-  if (inputs.providerChartWanted && inputs.providerChartFile) {
-    AddProviderExpert(provider.ChartProfilePath(*inputs.providerChartFile), queueFolder);
+  if (providerChart) {
+    AddProviderExpert(provider.ChartProfilePath(providerChart->profileFileName), queueFolder, journal);
   }
-  if (inputs.processorChartWanted && inputs.processorChartFile) {
-    AddProcessorExpert(processor.ChartProfilePath(*inputs.processorChartFile), queueFolder);
+  if (processorChart) {
+    AddProcessorExpert(processor.ChartProfilePath(processorChart->profileFileName), queueFolder, journal);
   }
 }
 

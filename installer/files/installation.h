@@ -1,25 +1,48 @@
 #pragma once
-// The installation run, callable without a window.
+// The installation run behind "Next" on the options page, callable without a window: the wizard
+// and the command line fill the same request.
 
+#include <functional>
 #include <optional>
 #include <string>
 
+#include "../core/chart_entry.h"
+#include "../core/root_check.h"
+#include "../core/terminal_layout.h"
+#include "run_journal.h"
+
 namespace installer {
 
-struct InstallationInputs {
-  std::wstring providerRoot;
-  std::wstring processorRoot;
-  bool providerChartWanted = true;
-  std::optional<std::wstring> providerChartFile;  // profile file name of the chosen chart, if any
-  bool processorChartWanted = true;
-  std::optional<std::wstring> processorChartFile;
+// Whether a side's expert goes to a chart ("Install expert advicer to the chart"), and which.
+struct ChartPick {
+  bool wanted = false;
+  std::optional<ChartChoice> chart;  // nothing: none chosen
 };
 
-// Works on the terminals both roots resolve to (TerminalAt). Checks that the queue folder can be
-// written into profiles, then copies the package files, removes old expert blocks from both
-// terminals and appends the new blocks to the charts both wanted and chosen. Stops at the first
-// failure with an InstallError.
-void InstallIntoTerminals(const InstallationInputs& inputs, const std::wstring& executableFolder);
+struct SideRequest {
+  std::wstring folder;  // as chosen: what the root field shows
+  // Picks the chart once the folder is resolved; may throw InstallError.
+  std::function<ChartPick(const Terminal&)> pickChart;
+};
+
+struct InstallRequest {
+  SideRequest provider;
+  SideRequest processor;
+};
+
+// The checks in their order (both folders given, two different terminals, neither running, each
+// wanted chart able to take the block, the queue folder fit for profiles), then the run. Each
+// terminal is resolved once. Nothing when installed; otherwise the problem, including any
+// failure of the run (without focus).
+std::optional<RootProblem> CheckAndInstall(const InstallRequest& request, const std::wstring& executableFolder,
+                                           RunJournal& journal);
+
+// The run itself on resolved terminals: copies the package files, removes old expert blocks from
+// every profile of both terminals and appends the new blocks to the charts given. Stops at the
+// first failure with an InstallError.
+void InstallIntoTerminals(const Terminal& provider, const std::optional<ChartChoice>& providerChart,
+                          const Terminal& processor, const std::optional<ChartChoice>& processorChart,
+                          const std::wstring& executableFolder, RunJournal& journal);
 
 // Folder of the running executable (the package's Files folder is below it), at any length.
 std::wstring RunningExecutableFolder();

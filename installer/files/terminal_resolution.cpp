@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "active_profile.h"
 #include "data_folders.h"
 #include "file_identity.h"
 #include "file_kinds.h"
@@ -30,13 +31,15 @@ std::wstring FullFolderName(const std::wstring& folder) {
   return full;
 }
 
-}  // namespace
-
-std::optional<Terminal> ResolveTerminal(const std::wstring& chosenFolder) {
-  return ResolveTerminal(chosenFolder, RoamingApplicationDataFolder());
+// The profile the terminal opens at start, as lastprofile.ini names it.
+Terminal WithActiveProfile(Terminal terminal) {
+  std::wstring name = ActiveProfileName(terminal.ProfilesFolder());
+  // The default keeps the layout's own spelling.
+  if (!win32::SameFileName(name, kDefaultProfile)) terminal.activeProfile = std::move(name);
+  return terminal;
 }
 
-std::optional<Terminal> ResolveTerminal(const std::wstring& chosenFolder, const std::wstring& applicationData) {
+std::optional<Terminal> ResolveLayout(const std::wstring& chosenFolder, const std::wstring& applicationData) {
   if (IsFolder(chosenFolder + FoldersOf(TerminalLayout::DataFolder).marker)) {
     return DataFolderTerminal(chosenFolder, InstallationFolderOf(chosenFolder), chosenFolder);
   }
@@ -47,7 +50,22 @@ std::optional<Terminal> ResolveTerminal(const std::wstring& chosenFolder, const 
   return DataFolderTerminal(chosenFolder, chosenFolder, *dataFolder);
 }
 
-Terminal TerminalAt(const std::wstring& root) { return ResolveTerminal(root).value_or(ClassicTerminal(root)); }
+}  // namespace
+
+std::optional<Terminal> ResolveTerminal(const std::wstring& chosenFolder) {
+  return ResolveTerminal(chosenFolder, RoamingApplicationDataFolder());
+}
+
+std::optional<Terminal> ResolveTerminal(const std::wstring& chosenFolder, const std::wstring& applicationData) {
+  const std::optional<Terminal> terminal = ResolveLayout(chosenFolder, applicationData);
+  if (!terminal) return std::nullopt;
+  return WithActiveProfile(*terminal);
+}
+
+Terminal TerminalAt(const std::wstring& root) {
+  if (std::optional<Terminal> terminal = ResolveTerminal(root)) return *terminal;
+  return WithActiveProfile(ClassicTerminal(root));
+}
 
 bool SameTerminalFolder(const Terminal& first, const Terminal& second) {
   const std::wstring firstPath = FullFolderName(first.dataFolder);

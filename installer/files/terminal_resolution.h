@@ -11,7 +11,8 @@ namespace installer {
 // In this order: a folder holding MQL4\Libraries is a data folder itself (a portable terminal);
 // one holding Experts\Libraries is a classic terminal; one holding terminal.exe is an
 // installation whose data folder under the user's application data names it in origin.txt.
-// Nothing when the folder is none of these.
+// Nothing when the folder is none of these. The terminal's active profile is the one its
+// lastprofile.ini names, when that folder exists.
 std::optional<Terminal> ResolveTerminal(const std::wstring& chosenFolder);
 // The same with the application-data folder given.
 std::optional<Terminal> ResolveTerminal(const std::wstring& chosenFolder, const std::wstring& applicationData);

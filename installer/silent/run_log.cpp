@@ -1,0 +1,61 @@
+#include "run_log.h"
+
+#include <windows.h>
+
+#include <cstdio>
+
+#include "files/system_error.h"
+#include "win32/long_path.h"
+#include "win32/wide_text.h"
+
+namespace installer {
+
+namespace {
+
+std::string TimeStamp() {
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  char stamp[32];
+  std::snprintf(stamp, sizeof stamp, "%04u-%02u-%02u %02u:%02u:%02u", now.wYear, now.wMonth, now.wDay, now.wHour,
+                now.wMinute, now.wSecond);
+  return stamp;
+}
+
+// Line breaks inside a message (the two-line refusal) stay on one log line.
+std::string OneLine(const std::wstring& text) {
+  std::string line = win32::AnsiForReading(text);
+  for (char& c : line) {
+    if (c == '\r' || c == '\n') c = ' ';
+  }
+  return line;
+}
+
+void WriteAll(HANDLE file, const std::string& bytes) {
+  DWORD written = 0;
+  WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+}
+
+}  // namespace
+
+RunLog::RunLog(const std::optional<std::wstring>& path) {
+  if (!path) return;
+  // Appending only: other runs may write the same log.
+  file_.Reset(CreateFileW(win32::LongPath(*path).c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                          nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file_) throw CannotCreateFile(*path, GetLastError());
+}
+
+void RunLog::Note(const std::wstring& line) {
+  if (!file_) return;
+  WriteAll(file_.Get(), TimeStamp() + "  " + OneLine(line) + "\r\n");
+}
+
+void TellStandardError(const std::wstring& text) {
+  const HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
+  if (error == nullptr || error == INVALID_HANDLE_VALUE) return;
+  const DWORD type = GetFileType(error);
+  if (type != FILE_TYPE_DISK && type != FILE_TYPE_PIPE) return;
+  WriteAll(error, win32::AnsiForReading(text) + "\r\n");
+}
+
+}  // namespace installer

@@ -1,0 +1,17 @@
+#pragma once
+// An installation from the command line: no window, no message box; the outcome is the exit code.
+
+#include <string>
+
+#include "core/command_line.h"
+
+namespace installer {
+
+enum ExitCode : int { kInstalled = 0, kRefused = 1, kBadCommandLine = 2 };
+
+// Does what "Next" on the options page does, with the same checks and messages, for the
+// folders and charts the command line names. The message of a refusal goes to the log and to a
+// redirected standard error.
+int InstallSilently(const CommandLine& commandLine, const std::wstring& executableFolder);
+
+}  // namespace installer
