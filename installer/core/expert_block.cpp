@@ -6,13 +6,9 @@ namespace installer {
 
 const char* const kCopyrightNotice = "Copyright 2026, Tessaline";
 
-namespace {
-
-bool IsMarker(std::string_view line, std::string_view marker) {
+bool IsMarkerLine(std::string_view line, std::string_view marker) {
   return EqualsIgnoringCase(TrimLine(line), marker);
 }
-
-}  // namespace
 
 std::optional<BlockRange> FindExpertBlock(const Lines& lines, std::string_view expertName) {
   const std::string nameLine = "name=" + std::string(expertName);
@@ -21,7 +17,7 @@ std::optional<BlockRange> FindExpertBlock(const Lines& lines, std::string_view e
   bool named = false;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string_view line = lines[i];
-    if (IsMarker(line, "<expert>")) {
+    if (IsMarkerLine(line, "<expert>")) {
       // An unclosed block gives way to the next one rather than merging with it.
       inside = true;
       first = i;
@@ -30,7 +26,7 @@ std::optional<BlockRange> FindExpertBlock(const Lines& lines, std::string_view e
       // A name= line outside an expert block names something else (an indicator, an object)
       // and marks nothing.
       continue;
-    } else if (IsMarker(line, "</expert>")) {
+    } else if (IsMarkerLine(line, "</expert>")) {
       if (named) return BlockRange{first, i};
       inside = false;
     } else if (TrimLine(line) == nameLine) {
@@ -48,12 +44,17 @@ bool RemoveExpertBlock(Lines& lines, std::string_view expertName) {
   return true;
 }
 
+std::optional<std::size_t> LastChartEnd(const Lines& lines) {
+  for (std::size_t i = lines.size(); i > 1; --i) {
+    if (IsMarkerLine(lines[i - 1], "</chart>")) return i - 1;
+  }
+  return std::nullopt;
+}
+
 bool InsertBeforeLastChartEnd(Lines& lines, const Lines& block) {
-  std::size_t chartEnd = lines.size();
-  while (chartEnd > 0 && !IsMarker(lines[chartEnd - 1], "</chart>")) --chartEnd;
-  // chartEnd is one past the hit; a hit on the first line leaves the profile alone.
-  if (chartEnd <= 1) return false;
-  const auto at = lines.begin() + static_cast<std::ptrdiff_t>(chartEnd - 1);
+  const std::optional<std::size_t> chartEnd = LastChartEnd(lines);
+  if (!chartEnd) return false;
+  const auto at = lines.begin() + static_cast<std::ptrdiff_t>(*chartEnd);
   const auto blockStart = lines.insert(at, block.begin(), block.end());
   lines.insert(blockStart, std::string());
   return true;

@@ -20,14 +20,21 @@ struct BlockRange {
   std::size_t last;
 };
 
+// The trimmed line equals the marker ("<expert>"), letters compared case-blind.
+bool IsMarkerLine(std::string_view line, std::string_view marker);
+
 // The first complete block whose own "name=<expertName>" line lies inside it.
 std::optional<BlockRange> FindExpertBlock(const Lines& lines, std::string_view expertName);
 
 // Removes that block; false when there is none (the lines are then unchanged).
 bool RemoveExpertBlock(Lines& lines, std::string_view expertName);
 
+// Index of the last "</chart>" line; nothing when there is none or it is the first line, which
+// closes no chart that a block could join.
+std::optional<std::size_t> LastChartEnd(const Lines& lines);
+
 // Inserts an empty line and `block` before the last "</chart>" line.
-// False, lines unchanged, when there is no such line or it is the first line.
+// False, lines unchanged, when LastChartEnd finds none.
 bool InsertBeforeLastChartEnd(Lines& lines, const Lines& block);
 
 // Both blocks point their experts at the processor terminal's queue folder, given as it is

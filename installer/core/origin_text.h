@@ -7,24 +7,19 @@
 #include <string>
 #include <string_view>
 
+#include "text_encoding.h"
+
 namespace installer {
 
-enum class OriginEncoding { Utf16LE, Utf8, Ansi };
-
-struct OriginContent {
-  OriginEncoding encoding;
-  std::string_view body;  // the bytes after the byte-order mark
-};
+// The data folder search reads origins under these names.
+using OriginEncoding = TextEncoding;
+using OriginContent = EncodedText;
 
 // A path is at most 32767 UTF-16 units; anything longer than that and a mark is not a path.
 inline constexpr std::size_t kMaxOriginBytes = 2 + 2 * 32767;
 
-// The encoding told by the byte-order mark (none: the system's 8-bit code page). Nothing for an
-// empty or oversized file, or UTF-16 with an odd number of bytes.
+// SplitByteOrderMark with the limit of an origin.
 std::optional<OriginContent> SplitOriginBytes(std::string_view bytes);
-
-// UTF-16LE bytes as code units.
-std::u16string Utf16LEUnits(std::string_view body);
 
 // The folder the text names: blanks (codes 0 to 32) trimmed from both ends, then one trailing
 // backslash dropped. Nothing when no name is left or a line break or NUL lies inside it.
