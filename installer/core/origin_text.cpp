@@ -2,7 +2,7 @@
 
 namespace installer {
 
-std::optional<OriginContent> SplitOriginBytes(std::string_view bytes) {
+std::optional<EncodedText> SplitOriginBytes(std::string_view bytes) {
   return SplitByteOrderMark(bytes, kMaxOriginBytes);
 }
 

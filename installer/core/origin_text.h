@@ -11,15 +11,11 @@
 
 namespace installer {
 
-// The data folder search reads origins under these names.
-using OriginEncoding = TextEncoding;
-using OriginContent = EncodedText;
-
 // A path is at most 32767 UTF-16 units; anything longer than that and a mark is not a path.
 inline constexpr std::size_t kMaxOriginBytes = 2 + 2 * 32767;
 
 // SplitByteOrderMark with the limit of an origin.
-std::optional<OriginContent> SplitOriginBytes(std::string_view bytes);
+std::optional<EncodedText> SplitOriginBytes(std::string_view bytes);
 
 // The folder the text names: blanks (codes 0 to 32) trimmed from both ends, then one trailing
 // backslash dropped. Nothing when no name is left or a line break or NUL lies inside it.

@@ -5,8 +5,6 @@
 
 namespace installer {
 
-inline constexpr wchar_t kDefaultProfileName[] = L"default";
-
 // The name in <profilesFolder>\lastprofile.ini, in the letter case written there, when
 // <profilesFolder>\<name> is a folder; "default" otherwise, as the terminal falls back to it.
 std::wstring ActiveProfileName(const std::wstring& profilesFolder);

@@ -9,7 +9,7 @@
 #include "core/origin_text.h"
 #include "core/terminal_layout.h"
 #include "file_kinds.h"
-#include "small_file.h"
+#include "text_file.h"
 #include "win32/find_enumeration.h"
 #include "win32/long_path.h"
 #include "win32/wide_text.h"
@@ -17,20 +17,6 @@
 namespace installer {
 
 namespace {
-
-std::optional<std::wstring> DecodeOrigin(const OriginContent& content) {
-  switch (content.encoding) {
-    case OriginEncoding::Utf16LE: {
-      const std::u16string units = Utf16LEUnits(content.body);
-      return std::wstring(units.begin(), units.end());
-    }
-    case OriginEncoding::Utf8:
-      return win32::WideFromCodePage(content.body, CP_UTF8);
-    case OriginEncoding::Ansi:
-      return win32::WideFromCodePage(content.body, CP_ACP);
-  }
-  return std::nullopt;
-}
 
 std::optional<std::wstring> TrimmedFolderName(const std::wstring& text) {
   const std::u16string units(text.begin(), text.end());
@@ -60,11 +46,7 @@ std::wstring RoamingApplicationDataFolder() {
 }
 
 std::optional<std::wstring> OriginFolder(const std::wstring& dataFolder) {
-  const std::optional<std::string> bytes = ReadSmallFile(PathIn(dataFolder, L"origin.txt"), kMaxOriginBytes);
-  if (!bytes) return std::nullopt;
-  const std::optional<OriginContent> content = SplitOriginBytes(*bytes);
-  if (!content) return std::nullopt;
-  const std::optional<std::wstring> text = DecodeOrigin(*content);
+  const std::optional<std::wstring> text = ReadSmallTextFile(PathIn(dataFolder, L"origin.txt"), kMaxOriginBytes);
   if (!text) return std::nullopt;
   return TrimmedFolderName(*text);
 }

@@ -19,7 +19,7 @@ TEST(OriginText, EncodingFromTheByteOrderMark) {
   const std::string utf16Bytes = Utf16LEBytes(u"C:\\MT4");
   const auto utf16 = SplitOriginBytes(utf16Bytes);
   ASSERT_TRUE(utf16);
-  EXPECT_EQ(utf16->encoding, OriginEncoding::Utf16LE);
+  EXPECT_EQ(utf16->encoding, TextEncoding::Utf16LE);
   EXPECT_EQ(Utf16LEUnits(utf16->body), u"C:\\MT4");
 
   const std::string cyrillicBytes = Utf16LEBytes(u"C:\\\x0422\x0435\x0440\x043C");
@@ -29,12 +29,12 @@ TEST(OriginText, EncodingFromTheByteOrderMark) {
 
   const auto utf8 = SplitOriginBytes("\xEF\xBB\xBF" "C:\\MT4");
   ASSERT_TRUE(utf8);
-  EXPECT_EQ(utf8->encoding, OriginEncoding::Utf8);
+  EXPECT_EQ(utf8->encoding, TextEncoding::Utf8);
   EXPECT_EQ(utf8->body, "C:\\MT4");
 
   const auto ansi = SplitOriginBytes("C:\\MT4\r\n");
   ASSERT_TRUE(ansi);
-  EXPECT_EQ(ansi->encoding, OriginEncoding::Ansi);
+  EXPECT_EQ(ansi->encoding, TextEncoding::Ansi);
   EXPECT_EQ(ansi->body, "C:\\MT4\r\n");
 }
 
