@@ -1,21 +1,27 @@
 #pragma once
-// Window classes of the toolkit's own controls. Other programs find controls by these names.
+// What the toolkit's own window classes share: each control kind that draws itself registers its
+// class here and keeps its font and one value of its own in the window's extra bytes.
 
 #include <windows.h>
 
 namespace toolkit {
 
-inline constexpr const char* kFormClass = "TessalineForm";
-inline constexpr const char* kPageControlClass = "TessalinePageControl";
-inline constexpr const char* kPageClass = "TessalinePage";
-inline constexpr const char* kGroupBoxClass = "TessalineGroupBox";
-inline constexpr const char* kLabelClass = "TessalineLabel";
-inline constexpr const char* kSpeedButtonClass = "TessalineSpeedButton";
+// Registers the class once per process. Windows of the class get the button face background,
+// the arrow cursor and the two slots below.
+void RegisterOwnClass(const wchar_t* name, WNDPROC procedure, UINT style);
 
-// Registers the classes above except the form's (once per process).
-void RegisterControlClasses();
+// Extra window bytes: the font set by WM_SETFONT, and one value for the kind's own use.
+inline constexpr int kFontSlot = 0;
+inline constexpr int kOwnSlot = sizeof(LONG_PTR);
 
-// A label's text colour; kDefaultColor for the system's window text colour.
-void SetLabelColor(HWND label, COLORREF color);
+// Messages every own window handles alike: notifications go on to the parent, so that the form
+// sees those of controls inside containers, and the font is kept. True when handled.
+bool HandleSharedMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+
+// A window procedure that does only the above: for containers.
+LRESULT CALLBACK ContainerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// The font kept by WM_SETFONT, or the system's GUI font.
+HFONT StoredFont(HWND window);
 
 }  // namespace toolkit

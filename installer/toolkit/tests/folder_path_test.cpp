@@ -11,20 +11,27 @@ namespace {
 
 TEST(FolderPath, LevelsStartWithTheRootAndItsBackslash) {
   const struct {
-    std::string path;
-    std::vector<std::string> levels;
+    std::wstring path;
+    std::vector<std::wstring> levels;
   } cases[] = {
-      {"D:\\A\\B", {"D:\\", "A", "B"}},
-      {"D:\\", {"D:\\"}},
-      {"d:\\Program Files\\Terminal", {"d:\\", "Program Files", "Terminal"}},
-      {"\\\\server\\share\\A", {"\\\\server\\share\\", "A"}},
+      {L"D:\\A\\B", {L"D:\\", L"A", L"B"}},
+      {L"D:\\", {L"D:\\"}},
+      {L"d:\\Program Files\\Terminal", {L"d:\\", L"Program Files", L"Terminal"}},
+      {L"\\\\server\\share\\A", {L"\\\\server\\share\\", L"A"}},
+      {L"C:\\Загрузки\\张伟", {L"C:\\", L"Загрузки", L"张伟"}},
   };
-  for (const auto& c : cases) EXPECT_EQ(toolkit::FolderLevels(c.path), c.levels) << c.path;
+  for (const auto& c : cases) EXPECT_EQ(toolkit::FolderLevels(c.path), c.levels) << testing::PrintToString(c.path);
 }
 
 TEST(FolderPath, SubFolderPathDoublesNoBackslash) {
-  EXPECT_EQ(toolkit::SubFolderPath("D:\\", "A"), "D:\\A");
-  EXPECT_EQ(toolkit::SubFolderPath("D:\\A", "B"), "D:\\A\\B");
+  const struct {
+    std::wstring folder, name, path;
+  } cases[] = {
+      {L"D:\\", L"A", L"D:\\A"},
+      {L"D:\\A", L"B", L"D:\\A\\B"},
+      {L"\\\\server\\share\\", L"张伟", L"\\\\server\\share\\张伟"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(toolkit::SubFolderPath(c.folder, c.name), c.path);
 }
 
 }  // namespace
