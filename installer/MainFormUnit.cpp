@@ -8,6 +8,7 @@
 #include "files/running_programs.h"
 #include "files/terminal_resolution.h"
 #include "resources/control_ids.h"
+#include "tessaline_version.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ const FormDescription kMainForm{
     {id::PageCtrl,      "PageCtrl",      Kind::PageControl,  kOnForm,      0,   0,   404,  274, "", kFillParent},
     {id::Page1,         "Page1",         Kind::Page,         id::PageCtrl, 0,   0,   404,  274, "", kFillParent | kActivePage},
     {id::Label3,        "Label3",        Kind::Label,        id::Page1,    10,  10,  376,  66,
-     "Welcome to the \r\nMeta Trader Tessaline ver 1.03 \r\ninstallation wizard", 0, kArial19},
+     "Welcome to the \r\nMeta Trader Tessaline ver " TESSALINE_VERSION_TEXT " \r\ninstallation wizard", 0, kArial19},
     {id::Label4,        "Label4",        Kind::Label,        id::Page1,    10,  85,  376,  66,
      "This installer will copy software and \r\nconfigure your Meta Trader 4 terminals", 0, kArial16},
     {id::Label1,        "Label1",        Kind::Label,        id::Page1,    10,  150, 376,  66,
