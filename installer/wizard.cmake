@@ -8,6 +8,8 @@ add_executable(installer WIN32
 )
 target_include_directories(installer PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(installer PRIVATE toolkit installer_files installer_core)
+# Its entry point is wWinMain: the command line and everything after it are UTF-16.
+target_link_options(installer PRIVATE -municode)
 
 # The version as the root project() gives it, for the resource script and the welcome text. The
 # file version's numbers are decimal: "1.03" gives 1,3.
