@@ -16,14 +16,29 @@ win32::GdiObject MakeFont(const wchar_t* face, int pixelHeight) {
   return font;
 }
 
+namespace {
+
+// The screen's device context for one scope.
+class ScreenDc {
+ public:
+  ScreenDc() : dc_(GetDC(nullptr)) {}
+  ~ScreenDc() { ReleaseDC(nullptr, dc_); }
+  ScreenDc(const ScreenDc&) = delete;
+  ScreenDc& operator=(const ScreenDc&) = delete;
+
+  HDC Get() const { return dc_; }
+
+ private:
+  HDC dc_;
+};
+
+}  // namespace
+
 int LineHeight(HFONT font) {
-  HDC dc = GetDC(nullptr);
+  const ScreenDc screen;
+  const SelectedObject selected(screen.Get(), font);
   TEXTMETRICW metrics{};
-  {
-    SelectedObject selected(dc, font);
-    GetTextMetricsW(dc, &metrics);
-  }
-  ReleaseDC(nullptr, dc);
+  GetTextMetricsW(screen.Get(), &metrics);
   return metrics.tmHeight;
 }
 

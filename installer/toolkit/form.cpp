@@ -1,5 +1,6 @@
 #include "form.h"
 
+#include <iterator>
 #include <stdexcept>
 
 #include "application.h"
@@ -78,7 +79,7 @@ Form::~Form() {
 
 bool Form::IsForm(HWND window) {
   wchar_t className[32] = {};
-  GetClassNameW(window, className, static_cast<int>(sizeof className / sizeof className[0]));
+  GetClassNameW(window, className, static_cast<int>(std::size(className)));
   return lstrcmpW(className, kFormClass) == 0;
 }
 
