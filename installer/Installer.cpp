@@ -11,11 +11,11 @@
 #include "core/message_text.h"
 #include "start_guard.h"
 
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   installer::GuardStart();
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
-  toolkit::Application::SetTitle("Installer");
+  toolkit::Application::SetTitle(L"Installer");
   toolkit::Application::SetErrorTextRule(installer::WithFinalPeriod);
   try {
     TMainForm MainForm;

@@ -7,52 +7,58 @@
 #include "files/installation.h"
 #include "files/running_programs.h"
 #include "files/terminal_resolution.h"
+#include "group_box.h"
+#include "label.h"
+#include "page_control.h"
 #include "resources/control_ids.h"
+#include "speed_button.h"
+#include "tessaline_version.h"
+#include "win32/wide_text.h"
 
 namespace {
 
 using namespace toolkit;
 namespace id = MainFormIds;
 
-constexpr FontSpec kArial19{"Arial", 19};
-constexpr FontSpec kArial16{"Arial", 16};
-constexpr FontSpec kArial19Blue{"Arial", 19, RGB(0, 0, 255)};
+constexpr FontSpec kArial19{L"Arial", 19};
+constexpr FontSpec kArial16{L"Arial", 16};
+constexpr FontSpec kArial19Blue{L"Arial", 19, RGB(0, 0, 255)};
 
 // Within a parent, rows are in keyboard order: "Next" comes first on the options page.
 const FormDescription kMainForm{
-    "Installer", 404, 274, {"MS Sans Serif", 11}, Position::DesktopCenter, {
+    L"Installer", 404, 274, {L"MS Sans Serif", 11}, Position::DesktopCenter, {
     //  id                name             kind               parent        left top  width height text / settings
-    {id::PageCtrl,      "PageCtrl",      Kind::PageControl,  kOnForm,      0,   0,   404,  274, "", kFillParent},
-    {id::Page1,         "Page1",         Kind::Page,         id::PageCtrl, 0,   0,   404,  274, "", kFillParent | kActivePage},
+    {id::PageCtrl,      "PageCtrl",      Kind::PageControl,  kOnForm,      0,   0,   404,  274, L"", kFillParent},
+    {id::Page1,         "Page1",         Kind::Page,         id::PageCtrl, 0,   0,   404,  274, L"", kFillParent | kActivePage},
     {id::Label3,        "Label3",        Kind::Label,        id::Page1,    10,  10,  376,  66,
-     "Welcome to the \r\nMeta Trader Tessaline ver 1.03 \r\ninstallation wizard", 0, kArial19},
+     L"Welcome to the \r\nMeta Trader Tessaline ver " TESSALINE_VERSION_WIDE L" \r\ninstallation wizard", 0, kArial19},
     {id::Label4,        "Label4",        Kind::Label,        id::Page1,    10,  85,  376,  66,
-     "This installer will copy software and \r\nconfigure your Meta Trader 4 terminals", 0, kArial16},
+     L"This installer will copy software and \r\nconfigure your Meta Trader 4 terminals", 0, kArial16},
     {id::Label1,        "Label1",        Kind::Label,        id::Page1,    10,  150, 376,  66,
-     "Important! Before installation, please, \r\nclose all Meta Trader terminals.", 0, kArial19Blue},
-    {id::NextBtn1,      "NextBtn1",      Kind::Button,       id::Page1,    319, 237, 75,   25, "Next"},
+     L"Important! Before installation, please, \r\nclose all Meta Trader terminals.", 0, kArial19Blue},
+    {id::NextBtn1,      "NextBtn1",      Kind::Button,       id::Page1,    319, 237, 75,   25, L"Next"},
 
-    {id::Page2,         "Page2",         Kind::Page,         id::PageCtrl, 0,   0,   404,  274, "", kFillParent},
-    {id::NextBtn2,      "NextBtn2",      Kind::Button,       id::Page2,    319, 237, 75,   25, "Next"},
-    {id::box1,          "box1",          Kind::GroupBox,     id::Page2,    5,   5,   385,  105, " Signal provider options "},
-    {id::ProviderPath,  "ProviderPath",  Kind::LabelledEdit, id::box1,     10,  35,  340,  21, "", kReadOnly, {},
-     "Meta Trader 4 root folder:"},
-    {id::PickPatchBtn1, "PickPatchBtn1", Kind::SpeedButton,  id::box1,     349, 35,  23,   22, "..."},
+    {id::Page2,         "Page2",         Kind::Page,         id::PageCtrl, 0,   0,   404,  274, L"", kFillParent},
+    {id::NextBtn2,      "NextBtn2",      Kind::Button,       id::Page2,    319, 237, 75,   25, L"Next"},
+    {id::box1,          "box1",          Kind::GroupBox,     id::Page2,    5,   5,   385,  105, L" Signal provider options "},
+    {id::ProviderPath,  "ProviderPath",  Kind::LabelledEdit, id::box1,     10,  35,  340,  21, L"", kReadOnly, {},
+     L"Meta Trader 4 root folder:"},
+    {id::PickPatchBtn1, "PickPatchBtn1", Kind::SpeedButton,  id::box1,     349, 35,  23,   22, L"..."},
     {id::InstallEASrc,  "InstallEASrc",  Kind::CheckBox,     id::box1,     10,  70,  215,  17,
-     "Install expert advicer to the chart", kChecked},
+     L"Install expert advicer to the chart", kChecked},
     {id::ChartList1,    "ChartList1",    Kind::DropDownList, id::box1,     229, 68,  143,  21},
-    {id::box2,          "box2",          Kind::GroupBox,     id::Page2,    5,   120, 385,  105, " Signal processor options "},
-    {id::ProcessorPath, "ProcessorPath", Kind::LabelledEdit, id::box2,     10,  35,  340,  21, "", kReadOnly, {},
-     "Meta Trader 4 root folder:"},
-    {id::PickPathBtn2,  "PickPathBtn2",  Kind::SpeedButton,  id::box2,     349, 35,  23,   22, "..."},
+    {id::box2,          "box2",          Kind::GroupBox,     id::Page2,    5,   120, 385,  105, L" Signal processor options "},
+    {id::ProcessorPath, "ProcessorPath", Kind::LabelledEdit, id::box2,     10,  35,  340,  21, L"", kReadOnly, {},
+     L"Meta Trader 4 root folder:"},
+    {id::PickPathBtn2,  "PickPathBtn2",  Kind::SpeedButton,  id::box2,     349, 35,  23,   22, L"..."},
     {id::InstallEADest, "InstallEADest", Kind::CheckBox,     id::box2,     10,  70,  215,  17,
-     "Install expert advicer to the chart", kChecked},
+     L"Install expert advicer to the chart", kChecked},
     {id::ChartList2,    "ChartList2",    Kind::DropDownList, id::box2,     229, 68,  143,  21},
 
-    {id::Page3,         "Page3",         Kind::Page,         id::PageCtrl, 0,   0,   404,  274, "", kFillParent},
+    {id::Page3,         "Page3",         Kind::Page,         id::PageCtrl, 0,   0,   404,  274, L"", kFillParent},
     {id::Label2,        "Label2",        Kind::Label,        id::Page3,    10,  55,  376,  91,
-     "Congratulations!\r\nInstallation is completed.", 0, kArial19},
-    {id::CloseBtn,      "CloseBtn",      Kind::Button,       id::Page3,    319, 237, 75,   25, "Close"},
+     L"Congratulations!\r\nInstallation is completed.", 0, kArial19},
+    {id::CloseBtn,      "CloseBtn",      Kind::Button,       id::Page3,    319, 237, 75,   25, L"Close"},
 }};
 
 }  // namespace
@@ -83,8 +89,8 @@ TMainForm::TMainForm()
 void TMainForm::NextBtn1Click() { ShowPage(id::Page2); }
 
 void TMainForm::NextBtn2Click() {
-  const std::string providerRoot = ProviderPath.Text();
-  const std::string processorRoot = ProcessorPath.Text();
+  const std::wstring providerRoot = ProviderPath.Text();
+  const std::wstring processorRoot = ProcessorPath.Text();
   if (ShowProblem(installer::CheckRoots(providerRoot, processorRoot))) return;
   const installer::Terminal provider = installer::TerminalAt(providerRoot);
   const installer::Terminal processor = installer::TerminalAt(processorRoot);
@@ -100,7 +106,7 @@ void TMainForm::NextBtn2Click() {
   try {
     RunInstallation();
   } catch (const installer::InstallError& error) {
-    Application::ShowMessage(error.what());
+    Application::ShowMessage(win32::WideFromUtf8(error.what()));
     return;
   }
   ShowPage(id::Page3);
@@ -110,7 +116,7 @@ bool TMainForm::ShowProblem(const std::optional<installer::RootProblem>& problem
   if (!problem) return false;
   if (problem->focus == installer::RootField::Provider) ProviderPath.SetFocus();
   if (problem->focus == installer::RootField::Processor) ProcessorPath.SetFocus();
-  Application::ShowMessage(problem->message);
+  Application::ShowMessage(win32::WideFromUtf8(problem->message));
   return true;
 }
 
@@ -126,10 +132,10 @@ void TMainForm::InstallEADestClick() { ChartList2.SetEnabled(InstallEADest.Check
 
 void TMainForm::PickRoot(toolkit::Edit& rootField, toolkit::DropDownList& chartList) {
   if (SelectDirFrm.ShowModal() != ModalResult::Ok) return;
-  const std::string dir = SelectDirFrm.Directory();
+  const std::wstring dir = SelectDirFrm.Directory();
   const std::optional<installer::Terminal> terminal = installer::ResolveTerminal(dir);
   if (!terminal) {
-    Application::ShowMessage("It is not Meta Trader 4 root folder");
+    Application::ShowMessage(L"It is not Meta Trader 4 root folder");
     return;
   }
   rootField.SetText(dir);

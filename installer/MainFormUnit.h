@@ -9,6 +9,7 @@
 #include "core/terminal_layout.h"
 #include "core/root_check.h"
 #include "drop_down_list.h"
+#include "edit.h"
 #include "form.h"
 
 class TMainForm : public toolkit::Form {

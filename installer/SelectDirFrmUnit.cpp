@@ -1,5 +1,6 @@
 #include "SelectDirFrmUnit.h"
 
+#include "button.h"
 #include "resources/control_ids.h"
 
 namespace {
@@ -9,12 +10,12 @@ namespace id = SelectDirFrmIds;
 
 // Neither button answers Enter or Esc; both end the dialog by their modal result.
 const FormDescription kSelectDirFrm{
-    "Select folder", 303, 318, {"MS Sans Serif", 11}, Position::OwnerCenter, {
+    L"Select folder", 303, 318, {L"MS Sans Serif", 11}, Position::OwnerCenter, {
     //  id              name          kind                  parent   left top  width height text settings
     {id::Drive,      "Drive",      Kind::DriveList,      kOnForm, 10,  10,  286,  19},
     {id::FolderList, "FolderList", Kind::FolderTreeList, kOnForm, 10,  35,  286,  240},
-    {id::SelectBtn,  "SelectBtn",  Kind::Button,         kOnForm, 130, 284, 80,   25, "Select", kModalOk},
-    {id::CloseBtn,   "CloseBtn",   Kind::Button,         kOnForm, 220, 284, 75,   25, "Close", kModalCancel},
+    {id::SelectBtn,  "SelectBtn",  Kind::Button,         kOnForm, 130, 284, 80,   25, L"Select", kModalOk},
+    {id::CloseBtn,   "CloseBtn",   Kind::Button,         kOnForm, 220, 284, 75,   25, L"Close", kModalCancel},
 }};
 
 }  // namespace

@@ -11,8 +11,8 @@ class TSelectDirFrm : public toolkit::Form {
  public:
   explicit TSelectDirFrm(const toolkit::Form& owner);
 
-  // The folder open in FolderList: a drive's root keeps its backslash.
-  std::string Directory() const { return FolderList.Directory(); }
+  // The folder open in FolderList, as users write it: a drive's root keeps its backslash.
+  std::wstring Directory() const { return FolderList.Directory(); }
 
  private:
   void DriveChange();

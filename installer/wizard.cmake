@@ -8,6 +8,15 @@ add_executable(installer WIN32
 )
 target_include_directories(installer PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(installer PRIVATE toolkit installer_files installer_core)
+# Its entry point is wWinMain: the command line and everything after it are UTF-16.
+target_link_options(installer PRIVATE -municode)
+
+# The version as the root project() gives it, for the resource script and the welcome text. The
+# file version's numbers are decimal: "1.03" gives 1,3.
+set(TESSALINE_VERSION_MAJOR ${PROJECT_VERSION_MAJOR})
+math(EXPR TESSALINE_VERSION_MINOR "${PROJECT_VERSION_MINOR} + 0")
+configure_file(resources/tessaline_version.h.in ${CMAKE_BINARY_DIR}/generated/tessaline_version.h @ONLY)
+target_include_directories(installer PRIVATE ${CMAKE_BINARY_DIR}/generated)
 
 # It must start on a machine that has nothing but the system's DLLs, and be a small download.
 tessaline_lean_binary(installer)

@@ -1,5 +1,9 @@
 #pragma once
 // Control IDs of the wizard's windows, fixed so that tests and tools can find each control.
+//
+// The names (PickPatchBtn1 beside PickPathBtn2, Label3 before Label1, box1) are the forms' own
+// fixed names and are kept exactly as they are on purpose, misspellings included: the forms,
+// their handlers and the tests all use them. Do not rename them.
 
 namespace MainFormIds {
 constexpr int PageCtrl = 100;

@@ -1,13 +1,13 @@
 #include "application.h"
 
 #include "form.h"
-#include "window_classes.h"
+#include "win32/wide_text.h"
 
 namespace toolkit {
 namespace {
 
 struct State {
-  std::string title;
+  std::wstring title;
   HWND mainWindow = nullptr;
   std::function<std::string(std::string_view)> errorText = [](std::string_view text) {
     return std::string(text);
@@ -17,12 +17,6 @@ struct State {
 State& Shared() {
   static State state;
   return state;
-}
-
-bool IsForm(HWND window) {
-  char className[64] = {};
-  GetClassNameA(window, className, sizeof className);
-  return lstrcmpA(className, kFormClass) == 0;
 }
 
 // The message box belongs to the active window of this thread, which stays disabled meanwhile;
@@ -35,21 +29,21 @@ HWND MessageOwner() {
 
 }  // namespace
 
-void Application::SetTitle(const std::string& title) { Shared().title = title; }
+void Application::SetTitle(std::wstring title) { Shared().title = std::move(title); }
 
-const std::string& Application::Title() { return Shared().title; }
+const std::wstring& Application::Title() { return Shared().title; }
 
 void Application::SetErrorTextRule(std::function<std::string(std::string_view)> rule) {
   Shared().errorText = std::move(rule);
 }
 
-void Application::ShowMessage(const std::string& text) {
-  MessageBoxA(MessageOwner(), text.c_str(), Title().c_str(), MB_OK);
+void Application::ShowMessage(const std::wstring& text) {
+  MessageBoxW(MessageOwner(), text.c_str(), Title().c_str(), MB_OK);
 }
 
 void Application::ShowException(const std::exception& error) {
-  const std::string text = Shared().errorText(error.what());
-  MessageBoxA(MessageOwner(), text.c_str(), Title().c_str(), MB_OK | MB_ICONERROR);
+  const std::wstring text = win32::WideFromUtf8(Shared().errorText(error.what()));
+  MessageBoxW(MessageOwner(), text.c_str(), Title().c_str(), MB_OK | MB_ICONERROR);
 }
 
 int Application::Run(Form& mainForm) {
@@ -57,7 +51,7 @@ int Application::Run(Form& mainForm) {
   mainForm.Show();
   MSG message;
   for (;;) {
-    const BOOL got = GetMessageA(&message, nullptr, 0, 0);
+    const BOOL got = GetMessageW(&message, nullptr, 0, 0);
     if (got == 0) return static_cast<int>(message.wParam);
     if (got < 0) return 1;
     ProcessMessage(message);
@@ -66,9 +60,9 @@ int Application::Run(Form& mainForm) {
 
 void Application::ProcessMessage(MSG& message) {
   const HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
-  if (root && IsForm(root) && IsDialogMessageA(root, &message)) return;
+  if (root && Form::IsForm(root) && IsDialogMessageW(root, &message)) return;
   TranslateMessage(&message);
-  DispatchMessageA(&message);
+  DispatchMessageW(&message);
 }
 
 }  // namespace toolkit

@@ -16,14 +16,15 @@ class Form;
 class Application {
  public:
   // Caption of every message box the program shows.
-  static void SetTitle(const std::string& title);
-  static const std::string& Title();
+  static void SetTitle(std::wstring title);
+  static const std::wstring& Title();
 
-  // How the default error display turns an error's message into the text it shows.
+  // How the default error display turns an error's message into the text it shows; both are
+  // UTF-8, as exception texts are.
   static void SetErrorTextRule(std::function<std::string(std::string_view)> rule);
 
   // A modal box with the title, no icon and one "OK" that answers Enter and Esc.
-  static void ShowMessage(const std::string& text);
+  static void ShowMessage(const std::wstring& text);
   // The default error display: the title, the error icon, "OK". The program goes on.
   static void ShowException(const std::exception& error);
 

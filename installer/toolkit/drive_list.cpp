@@ -1,31 +1,33 @@
 #include "drive_list.h"
 
-#include <cctype>
+#include <cwchar>
+#include <cwctype>
+#include <iterator>
 #include <string>
 
 namespace toolkit {
 
+std::unique_ptr<Control> DriveList::Create(const ControlRow& row, HWND parent, HFONT font) {
+  return std::make_unique<DriveList>(CreateComboBox(row, parent, font), row);
+}
+
 DriveList::DriveList(HWND comboBox, const ControlRow& row) : DropDownList(comboBox, row) {
-  char drives[4 * 26 + 1] = {};
-  const DWORD length = GetLogicalDriveStringsA(sizeof drives - 1, drives);
-  for (const char* drive = drives; drive < drives + length && *drive; drive += std::string(drive).size() + 1) {
-    const char item[3] = {static_cast<char>(std::tolower(static_cast<unsigned char>(drive[0]))), ':', '\0'};
-    Add(item);
+  wchar_t drives[4 * 26 + 1] = {};
+  const DWORD length = GetLogicalDriveStringsW(static_cast<DWORD>(std::size(drives) - 1), drives);
+  for (const wchar_t* drive = drives; drive < drives + length && *drive; drive += std::wcslen(drive) + 1) {
+    Add({static_cast<wchar_t>(std::towlower(drive[0])), L':'});
   }
 }
 
-char DriveList::Drive() const {
-  const int index = ItemIndex();
-  if (index < 0) return '\0';
-  char item[64] = {};
-  if (SendMessageA(Handle(), CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0) >= static_cast<LRESULT>(sizeof item)) return '\0';
-  SendMessageA(Handle(), CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(item));
-  return static_cast<char>(std::toupper(static_cast<unsigned char>(item[0])));
+wchar_t DriveList::Drive() const {
+  const std::wstring item = SelectedText();
+  return item.empty() ? L'\0' : static_cast<wchar_t>(std::towupper(item[0]));
 }
 
-void DriveList::SetDrive(char letter) {
-  const char prefix[3] = {static_cast<char>(std::tolower(static_cast<unsigned char>(letter))), ':', '\0'};
-  const LRESULT index = SendMessageA(Handle(), CB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(prefix));
+void DriveList::SetDrive(wchar_t letter) {
+  const wchar_t prefix[3] = {static_cast<wchar_t>(std::towlower(letter)), L':', L'\0'};
+  const LRESULT index =
+      SendMessageW(Handle(), CB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(prefix));
   SetItemIndex(index == CB_ERR ? -1 : static_cast<int>(index));
 }
 

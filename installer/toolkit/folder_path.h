@@ -8,9 +8,9 @@
 namespace toolkit {
 
 // "D:\A\B" gives "D:\", "A", "B"; "D:\" gives "D:\" alone. A root keeps its backslash.
-std::vector<std::string> FolderLevels(std::string_view fullPath);
+std::vector<std::wstring> FolderLevels(std::wstring_view fullPath);
 
 // The path of a sub-folder: no backslash doubled after a root.
-std::string SubFolderPath(std::string_view folder, std::string_view name);
+std::wstring SubFolderPath(std::wstring_view folder, std::wstring_view name);
 
 }  // namespace toolkit

@@ -1,7 +1,9 @@
 #pragma once
 // A list box showing the open folder's ancestors, the open folder and its sub-folders, indented.
-// A row is opened by double-click or Enter; a highlight alone opens nothing.
+// A row is opened by double-click or Enter; a highlight alone opens nothing. Folders of any
+// depth open, and names show as the file system holds them, in any script.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,36 +13,43 @@ namespace toolkit {
 
 class FolderTreeList : public Control {
  public:
+  static std::unique_ptr<Control> Create(const ControlRow& row, HWND parent, HFONT font);
   // Opens the process's current folder.
   FolderTreeList(HWND listBox, const ControlRow& row);
   ~FolderTreeList() override;
 
-  // The open folder, as a full path: a root keeps its backslash, other folders have none.
-  const std::string& Directory() const { return directory_; }
+  // The open folder as a full path, as users write it (no "\\?\"): a root keeps its backslash,
+  // other folders have none.
+  const std::wstring& Directory() const { return directory_; }
 
   // Throws std::runtime_error("I/O error <code>") and keeps the open folder when it cannot list it.
-  void OpenDirectory(const std::string& path);
+  void OpenDirectory(const std::wstring& path);
 
   // Opens the drive's current folder for this process, unless the open folder is on that drive.
-  void SetDrive(char letter);
+  void SetDrive(wchar_t letter);
 
+  bool TakesFocus() const override { return true; }
   void Notify(int code) override;
   void DrawItem(const DRAWITEMSTRUCT& item) override;
 
  private:
   struct Entry {
-    std::string name;
+    std::wstring name;
     int level;
   };
 
   static LRESULT CALLBACK ListProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                                    UINT_PTR id, DWORD_PTR self);
   void OpenHighlighted();
-  std::string PathOfRow(std::size_t row) const;
+  std::wstring PathOfRow(std::size_t row) const;
 
-  std::string directory_;
+  std::wstring directory_;
   std::vector<Entry> rows_;
   std::size_t openRow_ = 0;
 };
+
+namespace Kind {
+inline constexpr ControlKind FolderTreeList{&toolkit::FolderTreeList::Create};
+}  // namespace Kind
 
 }  // namespace toolkit

@@ -3,26 +3,42 @@
 #include <stdexcept>
 #include <string>
 
+#include "win32/wide_text.h"
+
 namespace toolkit {
 
-Font::Font(const char* face, int pixelHeight)
-    // A negative height asks for that character height, as designers give it.
-    : handle_(CreateFontA(-pixelHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                          OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                          DEFAULT_PITCH | FF_DONTCARE, face)) {
-  if (!handle_) throw std::runtime_error(std::string("Cannot create font ") + face);
+win32::GdiObject MakeFont(const wchar_t* face, int pixelHeight) {
+  // A negative height asks for that character height, as designers give it.
+  win32::GdiObject font(CreateFontW(-pixelHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                                    OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                    DEFAULT_PITCH | FF_DONTCARE, face));
+  if (!font) throw std::runtime_error("Cannot create font " + win32::Utf8FromWide(face));
+  return font;
 }
 
-Font::~Font() { DeleteObject(handle_); }
+namespace {
+
+// The screen's device context for one scope.
+class ScreenDc {
+ public:
+  ScreenDc() : dc_(GetDC(nullptr)) {}
+  ~ScreenDc() { ReleaseDC(nullptr, dc_); }
+  ScreenDc(const ScreenDc&) = delete;
+  ScreenDc& operator=(const ScreenDc&) = delete;
+
+  HDC Get() const { return dc_; }
+
+ private:
+  HDC dc_;
+};
+
+}  // namespace
 
 int LineHeight(HFONT font) {
-  HDC dc = GetDC(nullptr);
-  TEXTMETRICA metrics{};
-  {
-    SelectedObject selected(dc, font);
-    GetTextMetricsA(dc, &metrics);
-  }
-  ReleaseDC(nullptr, dc);
+  const ScreenDc screen;
+  const SelectedObject selected(screen.Get(), font);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(screen.Get(), &metrics);
   return metrics.tmHeight;
 }
 

@@ -1,29 +1,21 @@
 #pragma once
+// Fonts as GDI objects owned by win32::GdiObject, and scoped use of GDI objects in a device context.
 
 #include <windows.h>
 
-#include "description.h"
+#include "win32/unique_handle.h"
 
 namespace toolkit {
 
-// An owned GDI font of a given character height in pixels.
-class Font {
- public:
-  Font(const char* face, int pixelHeight);
-  ~Font();
-  Font(const Font&) = delete;
-  Font& operator=(const Font&) = delete;
+// A font of the face with the given character height in pixels; throws std::runtime_error.
+win32::GdiObject MakeFont(const wchar_t* face, int pixelHeight);
 
-  HFONT Handle() const { return handle_; }
-
- private:
-  HFONT handle_;
-};
+inline HFONT FontOf(const win32::GdiObject& font) { return static_cast<HFONT>(font.Get()); }
 
 // The height of one line of text in the font (tmHeight).
 int LineHeight(HFONT font);
 
-// Selects a GDI object into a device context for one scope.
+// Selects a GDI object into a device context for one scope; the object must outlive the scope.
 class SelectedObject {
  public:
   SelectedObject(HDC dc, HGDIOBJ object) : dc_(dc), previous_(SelectObject(dc, object)) {}

@@ -1,54 +1,33 @@
 #include "form.h"
 
+#include <iterator>
 #include <stdexcept>
 
 #include "application.h"
-#include "button.h"
-#include "drive_list.h"
-#include "folder_tree_list.h"
-#include "window_classes.h"
+#include "font.h"
+#include "page_control.h"
 
 namespace toolkit {
 namespace {
 
+constexpr const wchar_t* kFormClass = L"TessalineForm";
 constexpr DWORD kFormStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 // The modal frame also keeps the icon out of the caption bar.
 constexpr DWORD kFormExStyle = WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE | WS_EX_CONTROLPARENT;
-constexpr int kLabelledEditSpacing = 3;  // between a labelled edit's caption and its box
-constexpr int kDropDownRows = 8;  // rows the open list has room for before it scrolls
-// A closed drop-down list is its selection field plus a 3-pixel frame above and below it.
-constexpr int kDropDownFrame = 6;
-
-HINSTANCE Instance() { return GetModuleHandleA(nullptr); }
 
 void RegisterFormClass(WNDPROC windowProc) {
   static const bool registered = [windowProc] {
-    WNDCLASSEXA windowClass{};
+    WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = windowProc;
-    windowClass.hInstance = Instance();
-    windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+    windowClass.hInstance = ProgramInstance();
+    windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
     windowClass.lpszClassName = kFormClass;
-    RegisterClassExA(&windowClass);
+    RegisterClassExW(&windowClass);
     return true;
   }();
   (void)registered;
-}
-
-bool TakesFocus(Kind kind) {
-  switch (kind) {
-    case Kind::PageControl:
-    case Kind::Button:
-    case Kind::LabelledEdit:
-    case Kind::CheckBox:
-    case Kind::DropDownList:
-    case Kind::DriveList:
-    case Kind::FolderTreeList:
-      return true;
-    default:
-      return false;
-  }
 }
 
 bool Usable(HWND window) { return IsWindowVisible(window) && IsWindowEnabled(window); }
@@ -57,8 +36,8 @@ bool Usable(HWND window) { return IsWindowVisible(window) && IsWindowEnabled(win
 HWND FirstTabStop(HWND container) {
   for (HWND child = GetWindow(container, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
     if (!Usable(child)) continue;
-    if (GetWindowLongPtrA(child, GWL_STYLE) & WS_TABSTOP) return child;
-    if (GetWindowLongPtrA(child, GWL_EXSTYLE) & WS_EX_CONTROLPARENT) {
+    if (GetWindowLongPtrW(child, GWL_STYLE) & WS_TABSTOP) return child;
+    if (GetWindowLongPtrW(child, GWL_EXSTYLE) & WS_EX_CONTROLPARENT) {
       if (HWND inner = FirstTabStop(child)) return inner;
     }
   }
@@ -76,13 +55,12 @@ RECT WindowRectFor(int clientWidth, int clientHeight) {
 Form::Form(const FormDescription& description, const Form* owner)
     : description_(description), owner_(owner) {
   RegisterFormClass(&Form::WindowProc);
-  RegisterControlClasses();
-  font_ = std::make_unique<Font>(description.font.face, description.font.pixelHeight);
+  font_ = MakeFont(description.font.face, description.font.pixelHeight);
   const RECT frame = WindowRectFor(description.clientWidth, description.clientHeight);
   // The window procedure attaches this form at WM_NCCREATE, so it sees every message.
-  const HWND window = CreateWindowExA(kFormExStyle, kFormClass, description.caption, kFormStyle, CW_USEDEFAULT,
+  const HWND window = CreateWindowExW(kFormExStyle, kFormClass, description.caption, kFormStyle, CW_USEDEFAULT,
                                       CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top,
-                                      owner ? owner->Handle() : nullptr, nullptr, Instance(), this);
+                                      owner ? owner->Handle() : nullptr, nullptr, ProgramInstance(), this);
   if (!window) throw std::runtime_error("Cannot create window");
   try {
     CreateControls();
@@ -94,9 +72,15 @@ Form::Form(const FormDescription& description, const Form* owner)
 
 Form::~Form() {
   if (IsWindow(window_)) {
-    SetWindowLongPtrA(window_, GWLP_USERDATA, 0);
+    SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
     DestroyWindow(window_);
   }
+}
+
+bool Form::IsForm(HWND window) {
+  wchar_t className[32] = {};
+  GetClassNameW(window, className, static_cast<int>(std::size(className)));
+  return lstrcmpW(className, kFormClass) == 0;
 }
 
 void Form::CreateControls() {
@@ -107,101 +91,15 @@ void Form::CreateControls() {
       if (!container) throw std::logic_error(std::string("No parent for control ") + row.name);
       parent = container->Handle();
     }
-    controls_.push_back(MakeControl(row, CreateControl(row, parent)));
-  }
-}
-
-std::unique_ptr<Control> Form::MakeControl(const ControlRow& row, HWND window) {
-  switch (row.kind) {
-    case Kind::Button:
-    case Kind::SpeedButton:
-      return std::make_unique<Button>(window, row);
-    case Kind::CheckBox:
-      return std::make_unique<CheckBox>(window, row);
-    case Kind::LabelledEdit:
-      return std::make_unique<Edit>(window, row);
-    case Kind::DropDownList:
-      return std::make_unique<DropDownList>(window, row);
-    case Kind::DriveList:
-      return std::make_unique<DriveList>(window, row);
-    case Kind::FolderTreeList:
-      return std::make_unique<FolderTreeList>(window, row);
-    default:
-      return std::make_unique<Control>(window, row);
+    if (!row.kind.create) throw std::logic_error(std::string("No kind for control ") + row.name);
+    controls_.push_back(row.kind.create(row, parent, FontFor(row.font)));
   }
 }
 
 HFONT Form::FontFor(const FontSpec& font) {
-  if (!font.face) return font_->Handle();
-  ownFonts_.push_back(std::make_unique<Font>(font.face, font.pixelHeight));
-  return ownFonts_.back()->Handle();
-}
-
-HWND Form::CreateControl(const ControlRow& row, HWND parent) {
-  RECT box{row.left, row.top, row.left + row.width, row.top + row.height};
-  if (row.settings & kFillParent) GetClientRect(parent, &box);
-  const HMENU id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.id));
-  const HFONT font = FontFor(row.font);
-  const auto create = [&](DWORD exStyle, const char* className, const char* text, DWORD style, const RECT& at) {
-    HWND window = CreateWindowExA(exStyle, className, text, WS_CHILD | WS_VISIBLE | style, at.left, at.top,
-                                  at.right - at.left, at.bottom - at.top, parent, id, Instance(), nullptr);
-    if (!window) throw std::runtime_error(std::string("Cannot create control ") + row.name);
-    SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    return window;
-  };
-
-  switch (row.kind) {
-    case Kind::PageControl:
-      return create(WS_EX_CONTROLPARENT, kPageControlClass, "", WS_CLIPCHILDREN, box);
-    case Kind::Page: {
-      HWND page = create(WS_EX_CONTROLPARENT, kPageClass, row.text, WS_CLIPCHILDREN, box);
-      if (!(row.settings & kActivePage)) ShowWindow(page, SW_HIDE);
-      return page;
-    }
-    case Kind::Label: {
-      HWND label = create(0, kLabelClass, row.text, 0, box);
-      if (row.font.color != kDefaultColor) SetLabelColor(label, row.font.color);
-      return label;
-    }
-    case Kind::Button:
-      return create(0, "BUTTON", row.text, BS_PUSHBUTTON | WS_TABSTOP, box);
-    case Kind::SpeedButton:
-      return create(0, kSpeedButtonClass, row.text, 0, box);
-    case Kind::GroupBox:
-      return create(WS_EX_CONTROLPARENT, kGroupBoxClass, row.text, WS_CLIPCHILDREN, box);
-    case Kind::LabelledEdit: {
-      const int captionHeight = LineHeight(font);
-      RECT caption{box.left, box.top - kLabelledEditSpacing - captionHeight, box.right,
-                   box.top - kLabelledEditSpacing};
-      HWND label = CreateWindowExA(0, "STATIC", row.caption ? row.caption : "",
-                                   WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, caption.left, caption.top,
-                                   caption.right - caption.left, caption.bottom - caption.top, parent,
-                                   nullptr, Instance(), nullptr);
-      if (label) SendMessageA(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-      const DWORD readOnly = (row.settings & kReadOnly) ? ES_READONLY : 0;
-      return create(WS_EX_CLIENTEDGE, "EDIT", row.text, ES_AUTOHSCROLL | readOnly | WS_TABSTOP, box);
-    }
-    case Kind::CheckBox: {
-      HWND check = create(0, "BUTTON", row.text, BS_AUTOCHECKBOX | WS_TABSTOP, box);
-      if (row.settings & kChecked) SendMessageA(check, BM_SETCHECK, BST_CHECKED, 0);
-      return check;
-    }
-    case Kind::DropDownList:
-    case Kind::DriveList: {
-      // A combo box's height includes its drop-down part; the closed box gets the row's height.
-      RECT withList = box;
-      withList.bottom += kDropDownRows * row.height;
-      HWND list = create(0, "COMBOBOX", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, withList);
-      SendMessageA(list, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), row.height - kDropDownFrame);
-      return list;
-    }
-    case Kind::FolderTreeList:
-      return create(WS_EX_CLIENTEDGE, "LISTBOX", "",
-                    LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL |
-                        WS_TABSTOP,
-                    box);
-  }
-  throw std::logic_error("Unknown control kind");
+  if (!font.face) return FontOf(font_);
+  ownFonts_.push_back(MakeFont(font.face, font.pixelHeight));
+  return FontOf(ownFonts_.back());
 }
 
 Control* Form::FindControl(int id) const {
@@ -211,9 +109,14 @@ Control* Form::FindControl(int id) const {
   return nullptr;
 }
 
+Control* Form::ControlOf(HWND window) const {
+  Control* control = window ? FindControl(GetDlgCtrlID(window)) : nullptr;
+  return control && control->Handle() == window ? control : nullptr;
+}
+
 HWND Form::FirstFocusable() const {
   for (const auto& control : controls_) {
-    if (TakesFocus(control->Row().kind) && Usable(control->Handle())) return control->Handle();
+    if (control->TakesFocus() && Usable(control->Handle())) return control->Handle();
   }
   return window_;
 }
@@ -247,7 +150,7 @@ void Form::Show() {
   UpdateWindow(window_);
 }
 
-void Form::Close() { SendMessageA(window_, WM_CLOSE, 0, 0); }
+void Form::Close() { SendMessageW(window_, WM_CLOSE, 0, 0); }
 
 ModalResult Form::ShowModal() {
   const HWND owner = owner_ ? owner_->Handle() : nullptr;
@@ -257,7 +160,7 @@ ModalResult Form::ShowModal() {
   Show();
   MSG message;
   while (modalResult_ == ModalResult::None) {
-    const BOOL got = GetMessageA(&message, nullptr, 0, 0);
+    const BOOL got = GetMessageW(&message, nullptr, 0, 0);
     if (got == 0) {
       PostQuitMessage(static_cast<int>(message.wParam));  // for the outer loop
       break;
@@ -273,16 +176,14 @@ ModalResult Form::ShowModal() {
   return modalResult_ == ModalResult::None ? ModalResult::Cancel : modalResult_;
 }
 
+void Form::EndModal(ModalResult result) {
+  modalResult_ = result;
+  endedByHandler_ = true;
+}
+
 void Form::ShowPage(int pageId) {
-  Control& page = Find<Control>(pageId);
-  const HWND pageControl = GetParent(page.Handle());
-  for (const auto& control : controls_) {
-    if (control->Row().kind == Kind::Page && GetParent(control->Handle()) == pageControl &&
-        control.get() != &page) {
-      ShowWindow(control->Handle(), SW_HIDE);
-    }
-  }
-  ShowWindow(page.Handle(), SW_SHOW);
+  Page& page = Find<Page>(pageId);
+  page.ShowAlone();
   if (HWND first = FirstTabStop(page.Handle())) {
     focus_ = first;
     if (GetActiveWindow() == window_) SetFocus(first);
@@ -306,18 +207,18 @@ void Form::OnActivate(bool active) {
 void Form::OnCommand(int id, int code, HWND sender) {
   Control* control = FindControl(id);
   if (!control && (id == IDOK || id == IDCANCEL) && !sender) {
-    // Enter and Esc from the keyboard navigation: only a focused push button answers Enter.
-    const HWND focus = GetFocus();
-    if (id != IDOK || !focus) return;
-    control = FindControl(GetDlgCtrlID(focus));
-    if (!control || control->Handle() != focus || control->Row().kind != Kind::Button) return;
-    code = BN_CLICKED;
+    // Enter and Esc from the keyboard navigation: Enter reaches the focused control if it answers it.
+    if (id != IDOK) return;
+    control = ControlOf(GetFocus());
+    code = control ? control->EnterNotification() : 0;
+    if (!code) return;
   }
   if (!control) return;
+  endedByHandler_ = false;
   Application::Guard([control, code] { control->Notify(code); });
-  if (code == BN_CLICKED && control->Row().kind == Kind::Button) {
-    if (control->Row().settings & kModalOk) modalResult_ = ModalResult::Ok;
-    if (control->Row().settings & kModalCancel) modalResult_ = ModalResult::Cancel;
+  if (!endedByHandler_) {
+    const ModalResult result = control->DefaultModalResult(code);
+    if (result != ModalResult::None) modalResult_ = result;
   }
 }
 
@@ -328,16 +229,13 @@ LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_DRAWITEM: {
       const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-      if (Control* control = FindControl(static_cast<int>(item->CtlID))) control->DrawItem(*item);
+      if (Control* control = ControlOf(item->hwndItem)) control->DrawItem(*item);
       return TRUE;
     }
     case WM_CTLCOLORSTATIC: {
-      // Read-only edit boxes keep the window colour, like editable ones.
-      Control* control = FindControl(GetDlgCtrlID(reinterpret_cast<HWND>(lParam)));
-      if (control && control->Handle() == reinterpret_cast<HWND>(lParam) && control->Row().kind == Kind::LabelledEdit) {
-        SetBkColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_WINDOW));
-        SetTextColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_WINDOWTEXT));
-        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+      const Control* control = ControlOf(reinterpret_cast<HWND>(lParam));
+      if (HBRUSH brush = control ? control->StaticColors(reinterpret_cast<HDC>(wParam)) : nullptr) {
+        return reinterpret_cast<LRESULT>(brush);
       }
       break;
     }
@@ -362,17 +260,17 @@ LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     default:
       break;
   }
-  return DefWindowProcA(window_, message, wParam, lParam);
+  return DefWindowProcW(window_, message, wParam, lParam);
 }
 
 LRESULT CALLBACK Form::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
-    auto* created = reinterpret_cast<Form*>(reinterpret_cast<const CREATESTRUCTA*>(lParam)->lpCreateParams);
+    auto* created = reinterpret_cast<Form*>(reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams);
     created->window_ = window;
-    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
   }
-  auto* form = reinterpret_cast<Form*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-  if (!form) return DefWindowProcA(window, message, wParam, lParam);
+  auto* form = reinterpret_cast<Form*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (!form) return DefWindowProcW(window, message, wParam, lParam);
   return form->HandleMessage(message, wParam, lParam);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// A fixed-size dialog-framed window built from its description.
+// A fixed-size dialog-framed window built from its description. It knows no control kind: each
+// kind's class makes its control and says what its notifications mean.
 
 #include <windows.h>
 
@@ -10,11 +11,9 @@
 
 #include "control.h"
 #include "description.h"
-#include "font.h"
+#include "win32/unique_handle.h"
 
 namespace toolkit {
-
-enum class ModalResult { None, Ok, Cancel };
 
 class Form {
  public:
@@ -26,6 +25,9 @@ class Form {
   Form& operator=(const Form&) = delete;
 
   HWND Handle() const { return window_; }
+
+  // Whether the window is a toolkit form's.
+  static bool IsForm(HWND window);
 
   // The control with the id, as its kind; throws std::logic_error when there is no such control
   // or it is of another kind, so that a form whose members are found in its constructor fails
@@ -43,6 +45,9 @@ class Form {
   // Shows the form while its owner accepts no input; returns how it was left. Closing it by
   // its close box gives Cancel. Afterwards the form is hidden, not destroyed.
   ModalResult ShowModal();
+  // Ends the modal display with the result once the running handler returns; a button's
+  // kModalOk or kModalCancel then no longer applies.
+  void EndModal(ModalResult result);
 
   // Hides the page's siblings, shows it and focuses its first control that takes the focus.
   void ShowPage(int pageId);
@@ -55,22 +60,22 @@ class Form {
   void RestoreFocus();
 
   void CreateControls();
-  HWND CreateControl(const ControlRow& row, HWND parent);
   HFONT FontFor(const FontSpec& font);
   Control* FindControl(int id) const;
-  std::unique_ptr<Control> MakeControl(const ControlRow& row, HWND window);
+  Control* ControlOf(HWND window) const;
   HWND FirstFocusable() const;
   void PlaceFirstTime();
 
   const FormDescription& description_;
   const Form* owner_;
   HWND window_ = nullptr;
-  std::unique_ptr<Font> font_;
-  std::vector<std::unique_ptr<Font>> ownFonts_;
+  win32::GdiObject font_;
+  std::vector<win32::GdiObject> ownFonts_;
   std::vector<std::unique_ptr<Control>> controls_;
   HWND focus_ = nullptr;  // the control that gets the focus back when the form is activated
   bool placed_ = false;
   bool modal_ = false;
+  bool endedByHandler_ = false;
   ModalResult modalResult_ = ModalResult::None;
 };
 

@@ -4,34 +4,12 @@
 #include <windows.h>
 
 #include <string>
-#include <utility>
 
-// One kernel handle (file, process, thread, job); null and INVALID_HANDLE_VALUE both mean none.
-class UniqueHandle {
- public:
-  UniqueHandle() = default;
-  explicit UniqueHandle(HANDLE handle) : handle_(handle == INVALID_HANDLE_VALUE ? nullptr : handle) {}
-  ~UniqueHandle() { Reset(); }
-  UniqueHandle(UniqueHandle&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
-  UniqueHandle& operator=(UniqueHandle&& other) noexcept {
-    if (this != &other) {
-      Reset();
-      handle_ = std::exchange(other.handle_, nullptr);
-    }
-    return *this;
-  }
-  UniqueHandle(const UniqueHandle&) = delete;
-  UniqueHandle& operator=(const UniqueHandle&) = delete;
+#include "win32/unique_handle.h"
 
-  HANDLE Get() const { return handle_; }
-  explicit operator bool() const { return handle_ != nullptr; }
-  void Reset() {
-    if (handle_) CloseHandle(std::exchange(handle_, nullptr));
-  }
-
- private:
-  HANDLE handle_ = nullptr;
-};
+// One kernel handle (file, process, thread, job, event): the installer's own owner, in which null
+// and INVALID_HANDLE_VALUE both mean none.
+using UniqueHandle = win32::KernelHandle;
 
 // A FindFirstFileA / FindNextFileA search over a wildcard pattern, "." and ".." included.
 class FindSearch {
