@@ -3,9 +3,7 @@
 #include "application.h"
 #include "core/root_check.h"
 #include "files/chart_listing.h"
-#include "files/install_error.h"
 #include "files/installation.h"
-#include "files/running_programs.h"
 #include "files/terminal_resolution.h"
 #include "group_box.h"
 #include "label.h"
@@ -89,34 +87,20 @@ TMainForm::TMainForm()
 void TMainForm::NextBtn1Click() { ShowPage(id::Page2); }
 
 void TMainForm::NextBtn2Click() {
-  const std::wstring providerRoot = ProviderPath.Text();
-  const std::wstring processorRoot = ProcessorPath.Text();
-  if (ShowProblem(installer::CheckRoots(providerRoot, processorRoot))) return;
-  const installer::Terminal provider = installer::TerminalAt(providerRoot);
-  const installer::Terminal processor = installer::TerminalAt(processorRoot);
-  // Two spellings of one terminal, such as its installation folder and its own data folder.
-  if (installer::SameTerminalFolder(provider, processor)) {
-    ShowProblem(installer::RootProblem{installer::RootField::None, installer::kSelectDifferentFolders});
-    return;
-  }
-  if (ShowProblem(installer::CheckTerminalsClosed(provider.installationFolder, processor.installationFolder,
-                                                  installer::TerminalRunsIn))) {
-    return;
-  }
-  try {
-    RunInstallation();
-  } catch (const installer::InstallError& error) {
-    Application::ShowMessage(win32::WideFromUtf8(error.what()));
-    return;
-  }
+  if (ShowProblem(RunInstallation())) return;
   ShowPage(id::Page3);
 }
 
 bool TMainForm::ShowProblem(const std::optional<installer::RootProblem>& problem) {
   if (!problem) return false;
-  if (problem->focus == installer::RootField::Provider) ProviderPath.SetFocus();
-  if (problem->focus == installer::RootField::Processor) ProcessorPath.SetFocus();
-  Application::ShowMessage(win32::WideFromUtf8(problem->message));
+  switch (problem->focus) {
+    case installer::RootField::Provider: ProviderPath.SetFocus(); break;
+    case installer::RootField::Processor: ProcessorPath.SetFocus(); break;
+    case installer::RootField::ProviderCharts: ChartList1.SetFocus(); break;
+    case installer::RootField::ProcessorCharts: ChartList2.SetFocus(); break;
+    case installer::RootField::None: break;
+  }
+  Application::ShowMessage(problem->message);
   return true;
 }
 
@@ -150,13 +134,23 @@ void TMainForm::FillChartList(toolkit::DropDownList& chartList, const installer:
   });
 }
 
-void TMainForm::RunInstallation() {
-  installer::InstallationInputs inputs;
-  inputs.providerRoot = ProviderPath.Text();
-  inputs.processorRoot = ProcessorPath.Text();
-  inputs.providerChartWanted = InstallEASrc.Checked();
-  inputs.providerChartFile = ChartList1.SelectedValue();
-  inputs.processorChartWanted = InstallEADest.Checked();
-  inputs.processorChartFile = ChartList2.SelectedValue();
-  installer::InstallIntoTerminals(inputs, installer::RunningExecutableFolder());
+namespace {
+
+// One side of the page as the run takes it: the root field, the check box and the chosen chart.
+installer::SideRequest SideOf(const Edit& rootField, const CheckBox& chartWanted, const DropDownList& chartList) {
+  std::optional<installer::ChartChoice> chart;
+  if (const std::optional<std::wstring> file = chartList.SelectedValue()) {
+    chart = installer::ChartChoice{chartList.SelectedText(), *file};
+  }
+  const installer::ChartPick pick{chartWanted.Checked(), chart};
+  return installer::SideRequest{rootField.Text(), [pick](const installer::Terminal&) { return pick; }};
+}
+
+}  // namespace
+
+std::optional<installer::RootProblem> TMainForm::RunInstallation() {
+  installer::RunJournal unrecorded;
+  return installer::CheckAndInstall(
+      {SideOf(ProviderPath, InstallEASrc, ChartList1), SideOf(ProcessorPath, InstallEADest, ChartList2)},
+      installer::RunningExecutableFolder(), unrecorded);
 }

@@ -29,7 +29,8 @@ class TMainForm : public toolkit::Form {
   bool ShowProblem(const std::optional<installer::RootProblem>& problem);
   void PickRoot(toolkit::Edit& rootField, toolkit::DropDownList& chartList);
   static void FillChartList(toolkit::DropDownList& chartList, const installer::Terminal& terminal);
-  void RunInstallation();
+  // Every check of "Next", then the run, on what the page shows; the problem, if any.
+  std::optional<installer::RootProblem> RunInstallation();
 
   toolkit::Button& NextBtn1;
   toolkit::Button& NextBtn2;

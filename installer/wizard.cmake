@@ -1,13 +1,16 @@
 # The wizard program; cmake/Package.cmake puts it into the package.
 add_executable(installer WIN32
   Installer.cpp
+  command_line_args.cpp
+  silent/run_log.cpp
+  silent/silent_install.cpp
   MainFormUnit.cpp
   SelectDirFrmUnit.cpp
   start_guard.cpp
   resources/installer.rc
 )
 target_include_directories(installer PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(installer PRIVATE toolkit installer_files installer_core)
+target_link_libraries(installer PRIVATE toolkit installer_files installer_core shell32)
 # Its entry point is wWinMain: the command line and everything after it are UTF-16.
 target_link_options(installer PRIVATE -municode)
 
