@@ -16,21 +16,25 @@ void Write(const std::wstring& path, const Lines& lines, RunJournal& journal) {
 
 }  // namespace
 
-void RemoveExpertsFromCharts(const Terminal& terminal, const std::string& firstExpert,
-                             const std::string& secondExpert, RunJournal& journal) {
+void RemoveExpertsFromCharts(const Terminal& terminal, const std::vector<std::string>& expertNames,
+                             RunJournal& journal) {
   // A block is named by a line holding exactly "name=<expert>": without those bytes anywhere in
   // the profile there is nothing to find, and most profiles are spared the split into lines.
-  const std::string firstName = "name=" + firstExpert;
-  const std::string secondName = "name=" + secondExpert;
+  const auto named = [&expertNames](const std::string& bytes) {
+    for (const std::string& expert : expertNames) {
+      if (bytes.find("name=" + expert) != std::string::npos) return true;
+    }
+    return false;
+  };
   for (const std::wstring& folder : ProfileFolders(terminal)) {
     for (const std::wstring& name : ChartProfileNames(folder)) {
       const std::wstring path = PathIn(folder, name);
       const std::string bytes = ReadProfileBytes(path);
-      if (bytes.find(firstName) == std::string::npos && bytes.find(secondName) == std::string::npos) continue;
+      if (!named(bytes)) continue;
       Lines lines = SplitLines(bytes);
-      const bool removedFirst = RemoveExpertBlock(lines, firstExpert);
-      const bool removedSecond = RemoveExpertBlock(lines, secondExpert);
-      if (removedFirst || removedSecond) Write(path, lines, journal);
+      bool removed = false;
+      for (const std::string& expert : expertNames) removed = RemoveExpertBlock(lines, expert) || removed;
+      if (removed) Write(path, lines, journal);
     }
   }
 }

@@ -2,6 +2,7 @@
 // Edits of a terminal's chart profiles. All throw InstallError with the user-facing message.
 
 #include <string>
+#include <vector>
 
 #include "../core/terminal_layout.h"
 #include "run_journal.h"
@@ -9,10 +10,10 @@
 namespace installer {
 
 // For every chart profile of every profile folder of the terminal (the active one first), removes
-// the first block of `firstExpert`, then the first block of `secondExpert`. Each profile is read
-// once; profiles that need no change are not rewritten.
-void RemoveExpertsFromCharts(const Terminal& terminal, const std::string& firstExpert,
-                             const std::string& secondExpert, RunJournal& journal);
+// the first block of each expert, in the order given. Each profile is read once; profiles that
+// need no change are not rewritten.
+void RemoveExpertsFromCharts(const Terminal& terminal, const std::vector<std::string>& expertNames,
+                             RunJournal& journal);
 
 // Append a block whose queue folder is `queueFolder`, as written into profiles
 // (QueueFolderProfileText).

@@ -78,8 +78,8 @@ void InstallIntoTerminals(const Terminal& provider, const std::optional<ChartCho
     journal.Note(L"Copied \"" + step.source + L"\" to \"" + step.target + L"\"");
   }
 
-  RemoveExpertsFromCharts(provider, kProviderExpertName, kProcessorExpertName, journal);
-  RemoveExpertsFromCharts(processor, kProcessorExpertName, kProviderExpertName, journal);
+  RemoveExpertsFromCharts(provider, {kProviderExpertName, kProcessorExpertName}, journal);
+  RemoveExpertsFromCharts(processor, {kProcessorExpertName, kProviderExpertName}, journal);
 
   if (providerChart) {
     AddProviderExpert(provider.ChartProfilePath(providerChart->profileFileName), queueFolder, journal);

@@ -60,7 +60,7 @@ void Measure(int tasks, int rounds) {
     const double l = list_watch.Microseconds();
 
     const Stopwatch process_watch;
-    const int result = Quorbin().ProcessTasks(queue.Path().c_str());
+    const int result = Quorbin().ProcessTasks(queue.AnsiPath().c_str());
     const double p = process_watch.Microseconds();
 
     if (result != 0 || !MoveFileA(current.c_str(), first.c_str())) {
@@ -68,7 +68,7 @@ void Measure(int tasks, int rounds) {
       return;
     }
     const Stopwatch exists_watch;
-    Quorbin().TaskExists(queue.Path().c_str());
+    Quorbin().TaskExists(queue.AnsiPath().c_str());
     const double e = exists_watch.Microseconds();
 
     if (round == 0) continue;

@@ -60,7 +60,7 @@ TEST(Concurrency, EveryTaskIsTakenExactlyOnce) {
 
   char exe[MAX_PATH];
   ASSERT_NE(GetModuleFileNameA(nullptr, exe, MAX_PATH), 0u);
-  std::string command = "\"" + std::string(exe) + "\" --hammer \"" + queue.Path() + "\" " + stop_name + " " +
+  std::string command = "\"" + std::string(exe) + "\" --hammer \"" + queue.AnsiPath() + "\" " + stop_name + " " +
                         std::to_string(kThreadsPerProcess);
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
@@ -70,7 +70,7 @@ TEST(Concurrency, EveryTaskIsTakenExactlyOnce) {
   const UniqueHandle child_thread(started.hThread);
 
   int bad_results = 0;
-  std::thread local([&] { bad_results = HammerProcessTasks(queue.Path(), stop.Get(), kThreadsPerProcess, kDeadlineMs); });
+  std::thread local([&] { bad_results = HammerProcessTasks(queue.AnsiPath(), stop.Get(), kThreadsPerProcess, kDeadlineMs); });
 
   std::vector<int> times_taken(kTasks, 0);
   int count = 0;

@@ -81,7 +81,7 @@ TEST(BadFolderText, TextEndingAtTheLastReadableByteWorks) {
   queue.WriteFile("task1.dat", "1");
   const TwoPages pages;
   char* page = pages.First(PAGE_READWRITE);
-  const std::string& path = queue.Path();
+  const std::string& path = queue.AnsiPath();
   char* text = page + pages.PageSize() - (path.size() + 1);
   std::memcpy(text, path.c_str(), path.size() + 1);
 
@@ -115,7 +115,7 @@ bool AnyEntry(const char* pattern) { return FindSearch(pattern).Current() != nul
 // text from an unreadable one (0, not 2) and that nothing breaks.
 TEST(EmptyFolderText, IsTheCurrentDriveRootAndNotAnError) {
   const TempFolder folder;
-  const CurrentFolder inside(folder.Path());
+  const CurrentFolder inside(folder.AnsiPath());
   if (AnyEntry("\\task*.dat") || AnyEntry("\\CurrentTask.dat")) {
     GTEST_SKIP() << "the root of the current drive holds tasks; it is not the test's to change";
   }

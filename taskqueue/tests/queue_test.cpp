@@ -66,8 +66,8 @@ class QueueTest : public testing::Test {
   void AddTasks(const std::vector<std::string>& names) const {
     for (const std::string& name : names) queue_.WriteFile(name, name);
   }
-  std::set<std::string> Entries() const { return Listing(queue_.Path()); }
-  const char* Folder() const { return queue_.Path().c_str(); }
+  std::set<std::string> Entries() const { return Listing(queue_.AnsiPath()); }
+  const char* Folder() const { return queue_.AnsiPath().c_str(); }
 
   TempFolder queue_;
 };
@@ -119,16 +119,16 @@ TEST(Promotion, TakesTheFirstWaitingTaskOnly) {
     TempFolder queue;
     for (const std::string& name : c.files) queue.WriteFile(name, name);
     for (const std::string& name : c.folders) queue.MakeFolder(name);
-    std::set<std::string> expected = Listing(queue.Path());
+    std::set<std::string> expected = Listing(queue.AnsiPath());
     if (c.taken != nullptr) {
       expected.erase(std::string(c.taken) + "=" + c.taken);
       expected.insert(std::string(kCurrent) + "=" + c.taken);
     }
 
-    EXPECT_EQ(Quorbin().ProcessTasks(queue.Path().c_str()), 0);
+    EXPECT_EQ(Quorbin().ProcessTasks(queue.AnsiPath().c_str()), 0);
 
-    EXPECT_EQ(Listing(queue.Path()), expected);
-    EXPECT_EQ(Quorbin().TaskExists(queue.Path().c_str()), c.taken != nullptr ? 1 : 0);
+    EXPECT_EQ(Listing(queue.AnsiPath()), expected);
+    EXPECT_EQ(Quorbin().TaskExists(queue.AnsiPath().c_str()), c.taken != nullptr ? 1 : 0);
   }
 }
 
@@ -174,9 +174,9 @@ TEST(Promotion, NameOutsideTheCodePageIsPromotedAndBlocksNothing) {
   for (const WideNameCase& c : kNamesOutsideTheCodePage) {
     SCOPED_TRACE(c.label);
     TempFolder queue;
-    const WideNamedFile first(queue.Path(), c.name, "first");
+    const WideNamedFile first(queue.AnsiPath(), c.name, "first");
     queue.WriteFile("task0001.dat", "task0001.dat");
-    const char* folder = queue.Path().c_str();
+    const char* folder = queue.AnsiPath().c_str();
     ASSERT_TRUE(first.Exists());
 
     EXPECT_EQ(Quorbin().ProcessTasks(folder), 0);

@@ -17,9 +17,9 @@ Function Export(HMODULE module, const char* name) {
 }  // namespace
 
 QuorbinLibrary::QuorbinLibrary() {
-  const std::string path = ExecutableFolder() + "\\Quorbin.dll";
-  module_ = LoadLibraryA(path.c_str());
-  if (module_ == nullptr) throw std::runtime_error("cannot load " + path);
+  const std::wstring path = ExecutableFolder() + L"\\Quorbin.dll";
+  module_ = LoadLibraryW(path.c_str());
+  if (module_ == nullptr) throw std::runtime_error("cannot load Quorbin.dll from beside the test");
   try {
     task_exists_ = Export<decltype(task_exists_)>(module_, "TaskExists");
     process_tasks_ = Export<decltype(process_tasks_)>(module_, "ProcessTasks");

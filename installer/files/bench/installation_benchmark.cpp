@@ -5,21 +5,26 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cwchar>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "core/terminal_layout.h"
 #include "files/chart_listing.h"
 #include "files/installation.h"
-#include "handles.h"
 #include "realistic_profile.h"
+#include "root_installation.h"
 #include "temp_folder.h"
+#include "win32/long_path.h"
+#include "win32/unique_handle.h"
 
 namespace {
 
 constexpr int kProfilesPerTerminal = 500;
 constexpr int kIndicators = 128;  // about 20 KB per profile
 constexpr int kRounds = 5;
-const char* const kRoots[] = {"provider", "processor"};
+const wchar_t* const kRoots[] = {L"provider", L"processor"};
 
 using Clock = std::chrono::steady_clock;
 
@@ -28,16 +33,16 @@ double MillisecondsSince(Clock::time_point start) {
 }
 
 void MakeTerminals(const TempFolder& temp) {
-  for (const char* file : {"Vantrel.ex4", "Vantrel.dll", "Quorbin.ex4", "Quorbin.dll", "StdLib.ex4"}) {
-    temp.WriteFile(std::string("setup\\Files\\") + file, std::string(64 * 1024, 'x'));
+  for (const wchar_t* file : {L"Vantrel.ex4", L"Vantrel.dll", L"Quorbin.ex4", L"Quorbin.dll", L"StdLib.ex4"}) {
+    temp.WriteFile(L"setup\\Files\\" + std::wstring(file), std::string(64 * 1024, 'x'));
   }
-  for (const char* root : kRoots) {
-    temp.MakeFolder(std::string(root) + "\\experts\\Libraries");
+  for (const wchar_t* root : kRoots) {
+    temp.MakeFolder(std::wstring(root) + L"\\experts\\Libraries");
     for (int i = 0; i < kProfilesPerTerminal; ++i) {
       std::string extra;
       if (i % 50 == 7) extra = OldExpertBlock("Vantrel") + OldExpertBlock("Quorbin");
-      char name[64];
-      std::snprintf(name, sizeof name, "%s\\Profiles\\Default\\chart%03d.chr", root, i);
+      wchar_t name[64];
+      std::swprintf(name, std::size(name), L"%ls\\Profiles\\Default\\chart%03d.chr", root, i);
       temp.WriteFile(name, RealisticProfile("EURUSD", kIndicators, extra));
     }
   }
@@ -47,11 +52,12 @@ void MakeTerminals(const TempFolder& temp) {
 std::size_t BareRead(const TempFolder& temp) {
   std::size_t total = 0;
   std::vector<char> buffer(1 << 16);
-  for (const char* root : kRoots) {
-    const std::string folder = temp / (std::string(root) + "\\Profiles\\Default\\");
-    for (const std::string& name : installer::ChartProfileNames(temp / root)) {
-      const UniqueHandle file(CreateFileA((folder + name).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  for (const wchar_t* root : kRoots) {
+    const std::wstring folder = installer::ClassicTerminal(temp / root).ActiveProfileFolder();
+    for (const std::wstring& name : installer::ChartProfileNames(folder)) {
+      const win32::KernelHandle file(CreateFileW(win32::LongPath(installer::PathIn(folder, name)).c_str(), GENERIC_READ,
+                                                 FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                                                 nullptr));
       DWORD got = 0;
       while (ReadFile(file.Get(), buffer.data(), static_cast<DWORD>(buffer.size()), &got, nullptr) && got > 0) {
         total += got;
@@ -82,12 +88,12 @@ int main() {
     reads.push_back(MillisecondsSince(start));
 
     installer::InstallationInputs inputs;
-    inputs.providerRoot = temp / "provider";
-    inputs.processorRoot = temp / "processor";
-    inputs.providerChartFile = "chart100.chr";
-    inputs.processorChartFile = "chart200.chr";
+    inputs.providerRoot = temp / L"provider";
+    inputs.processorRoot = temp / L"processor";
+    inputs.providerChartFile = L"chart100.chr";
+    inputs.processorChartFile = L"chart200.chr";
     start = Clock::now();
-    installer::InstallIntoTerminals(inputs, temp / "setup");
+    installer::InstallIntoTerminals(inputs, temp / L"setup");
     runs.push_back(MillisecondsSince(start));
   }
 

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "core/expert_block.h"
-#include "core/terminal_layout.h"
 #include "file_checks.h"
+#include "root_installation.h"
 #include "files/data_folders.h"
 #include "files/installation.h"
 #include "files/install_error.h"
@@ -19,69 +19,67 @@ namespace {
 TEST(DataFolderInstallation, CopiesEditsAndQueueFolderGoToTheDataFolders) {
   TempFolder temp;
   // The processor's data folder is where a terminal keeps it: in this user's application data.
-  const std::string appData = RoamingApplicationDataFolder();
+  const std::wstring appData = RoamingApplicationDataFolder();
   ASSERT_FALSE(appData.empty());
-  const TempFolder dataFolder(appData + "\\MetaQuotes\\Terminal");
+  const TempFolder dataFolder(appData + L"\\MetaQuotes\\Terminal");
 
-  const std::string provider = temp / "Portable MT4";
-  const std::string installation = temp / "Program Files\\Processor MT4";
-  const std::string data = dataFolder.Path();
-  temp.MakeFolder("Portable MT4\\MQL4\\Experts");
-  temp.MakeFolder("Portable MT4\\MQL4\\Libraries");
-  temp.WriteFile("Program Files\\Processor MT4\\terminal.exe", "MZ");
-  dataFolder.MakeFolder("MQL4\\Experts");
-  dataFolder.MakeFolder("MQL4\\Libraries");
-  dataFolder.MakeFolder("MQL4\\Files");
-  dataFolder.WriteFile("origin.txt", Utf16LEWithMark(installation));
-  for (const char* file : {"Vantrel.ex4", "Vantrel.dll", "Quorbin.ex4", "Quorbin.dll", "StdLib.ex4"}) {
-    temp.WriteFile(std::string("setup\\Files\\") + file, file);
+  const std::wstring provider = temp / L"Portable MT4";
+  const std::wstring installation = temp / L"Program Files\\Processor MT4";
+  const std::wstring data = dataFolder.Path();
+  temp.MakeFolder(L"Portable MT4\\MQL4\\Experts");
+  temp.MakeFolder(L"Portable MT4\\MQL4\\Libraries");
+  temp.WriteFile(L"Program Files\\Processor MT4\\terminal.exe", "MZ");
+  dataFolder.MakeFolder(L"MQL4\\Experts");
+  dataFolder.MakeFolder(L"MQL4\\Libraries");
+  dataFolder.MakeFolder(L"MQL4\\Files");
+  dataFolder.WriteFile(L"origin.txt", Utf16LEWithMark(installation));
+  for (const wchar_t* file : {L"Vantrel.ex4", L"Vantrel.dll", L"Quorbin.ex4", L"Quorbin.dll", L"StdLib.ex4"}) {
+    temp.WriteFile(L"setup\\Files\\" + std::wstring(file), Ansi(file));
   }
-  const auto providerChart = [&](const std::string& name) { return provider + "\\profiles\\default\\" + name; };
-  const auto processorChart = [&](const std::string& name) { return data + "\\profiles\\default\\" + name; };
-  temp.WriteFile("Portable MT4\\profiles\\default\\chart01.chr", RealisticProfile("EURUSD", 2, OldExpertBlock("Vantrel")));
-  temp.WriteFile("Portable MT4\\profiles\\default\\chart02.chr", RealisticProfile("GBPUSD", 2));
-  dataFolder.WriteFile("profiles\\default\\chart01.chr", RealisticProfile("EURUSD", 2, OldExpertBlock("Quorbin")));
-  dataFolder.WriteFile("profiles\\default\\chart02.chr", RealisticProfile("USDJPY", 2, OldExpertBlock("Vantrel")));
+  const auto providerChart = [&](const std::wstring& name) { return provider + L"\\profiles\\default\\" + name; };
+  const auto processorChart = [&](const std::wstring& name) { return data + L"\\profiles\\default\\" + name; };
+  temp.WriteFile(L"Portable MT4\\profiles\\default\\chart01.chr", RealisticProfile("EURUSD", 2, OldExpertBlock("Vantrel")));
+  temp.WriteFile(L"Portable MT4\\profiles\\default\\chart02.chr", RealisticProfile("GBPUSD", 2));
+  dataFolder.WriteFile(L"profiles\\default\\chart01.chr", RealisticProfile("EURUSD", 2, OldExpertBlock("Quorbin")));
+  dataFolder.WriteFile(L"profiles\\default\\chart02.chr", RealisticProfile("USDJPY", 2, OldExpertBlock("Vantrel")));
 
   InstallationInputs inputs;
   inputs.providerRoot = provider;
   inputs.processorRoot = installation;
-  inputs.providerChartFile = "chart02.chr";
-  inputs.processorChartFile = "chart01.chr";
+  inputs.providerChartFile = L"chart02.chr";
+  inputs.processorChartFile = L"chart01.chr";
   try {
-    InstallIntoTerminals(inputs, temp / "setup");
+    InstallIntoTerminals(inputs, temp / L"setup");
   } catch (const InstallError& error) {
     FAIL() << error.what();
   }
 
   const struct {
-    std::string target;
+    std::wstring target;
     const char* content;
   } copies[] = {
-      {provider + "\\MQL4\\Experts\\Vantrel.ex4", "Vantrel.ex4"},
-      {provider + "\\MQL4\\Libraries\\Vantrel.dll", "Vantrel.dll"},
-      {provider + "\\MQL4\\Libraries\\StdLib.ex4", "StdLib.ex4"},
-      {data + "\\MQL4\\Experts\\Quorbin.ex4", "Quorbin.ex4"},
-      {data + "\\MQL4\\Libraries\\Quorbin.dll", "Quorbin.dll"},
-      {data + "\\MQL4\\Libraries\\StdLib.ex4", "StdLib.ex4"},
+      {provider + L"\\MQL4\\Experts\\Vantrel.ex4", "Vantrel.ex4"},
+      {provider + L"\\MQL4\\Libraries\\Vantrel.dll", "Vantrel.dll"},
+      {provider + L"\\MQL4\\Libraries\\StdLib.ex4", "StdLib.ex4"},
+      {data + L"\\MQL4\\Experts\\Quorbin.ex4", "Quorbin.ex4"},
+      {data + L"\\MQL4\\Libraries\\Quorbin.dll", "Quorbin.dll"},
+      {data + L"\\MQL4\\Libraries\\StdLib.ex4", "StdLib.ex4"},
   };
   for (const auto& copy : copies) EXPECT_EQ(ReadFileBytes(copy.target), copy.content) << copy.target;
   EXPECT_EQ(CountEntries(installation), 1) << "the installation folder keeps only terminal.exe";
 
-  const std::string queue = data + "\\MQL4\\Files";
+  // Both blocks name the queue folder in the data folder, not in the installation folder.
+  const std::string queue = Ansi(data + L"\\MQL4\\Files");
   const auto withBlock = [](std::string profile, const Lines& block) {
     profile.insert(profile.rfind("</chart>"), "\r\n" + JoinLines(block));
     return profile;
   };
-  const Terminal processor = DataFolderTerminal(installation, installation, data);
-  ASSERT_EQ(ProviderExpertBlock(processor)[5], "DestinationDir=" + queue);
-  ASSERT_EQ(ProcessorExpertBlock(processor)[5], "SourceDir=" + queue);
-  EXPECT_EQ(ReadFileBytes(providerChart("chart01.chr")), RealisticProfile("EURUSD", 2));
-  EXPECT_EQ(ReadFileBytes(providerChart("chart02.chr")),
-            withBlock(RealisticProfile("GBPUSD", 2), ProviderExpertBlock(processor)));
-  EXPECT_EQ(ReadFileBytes(processorChart("chart01.chr")),
-            withBlock(RealisticProfile("EURUSD", 2), ProcessorExpertBlock(processor)));
-  EXPECT_EQ(ReadFileBytes(processorChart("chart02.chr")), RealisticProfile("USDJPY", 2));
+  EXPECT_EQ(ReadFileBytes(providerChart(L"chart01.chr")), RealisticProfile("EURUSD", 2));
+  EXPECT_EQ(ReadFileBytes(providerChart(L"chart02.chr")),
+            withBlock(RealisticProfile("GBPUSD", 2), ProviderExpertBlock(queue)));
+  EXPECT_EQ(ReadFileBytes(processorChart(L"chart01.chr")),
+            withBlock(RealisticProfile("EURUSD", 2), ProcessorExpertBlock(queue)));
+  EXPECT_EQ(ReadFileBytes(processorChart(L"chart02.chr")), RealisticProfile("USDJPY", 2));
 }
 
 }  // namespace

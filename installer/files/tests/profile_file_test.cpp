@@ -12,61 +12,61 @@ namespace {
 
 // The message of the InstallError that `action` throws, or "" when it throws none.
 template <typename Action>
-std::string MessageOf(Action action) {
+std::wstring MessageOf(Action action) {
   try {
     action();
   } catch (const InstallError& error) {
-    return error.what();
+    return error.Message();
   }
-  return "";
+  return L"";
 }
 
 TEST(SystemErrorText, SystemTextWithoutFinalPeriodOrLineBreak) {
   for (DWORD error : {ERROR_ACCESS_DENIED, ERROR_FILE_NOT_FOUND, ERROR_SHARING_VIOLATION}) {
-    const std::string text = SystemErrorText(error);
+    const std::wstring text = SystemErrorText(error);
     ASSERT_FALSE(text.empty()) << error;
-    EXPECT_NE(text.back(), '.') << error;
-    EXPECT_GT(static_cast<unsigned char>(text.back()), ' ') << error;
+    EXPECT_NE(text.back(), L'.') << error;
+    EXPECT_GT(text.back(), L' ') << error;
   }
 }
 
 TEST(ReadProfile, ReadsBytesUnderTheTextRules) {
   TempFolder temp;
-  temp.WriteFile("a.chr", "<chart>\r\nsymbol=EURUSD\n\r</chart>");
-  EXPECT_EQ(ReadProfile(temp / "a.chr"), (Lines{"<chart>", "symbol=EURUSD", "", "</chart>"}));
-  temp.WriteFile("empty.chr", "");
-  EXPECT_EQ(ReadProfile(temp / "empty.chr"), Lines{});
+  temp.WriteFile(L"a.chr", "<chart>\r\nsymbol=EURUSD\n\r</chart>");
+  EXPECT_EQ(ReadProfile(temp / L"a.chr"), (Lines{"<chart>", "symbol=EURUSD", "", "</chart>"}));
+  temp.WriteFile(L"empty.chr", "");
+  EXPECT_EQ(ReadProfile(temp / L"empty.chr"), Lines{});
 }
 
 TEST(ReadProfile, MissingFileNamesTheFullPathAndTheSystemText) {
   TempFolder temp;
-  temp.MakeFolder("Profiles\\Default");
-  const std::string message = MessageOf([&] { ReadProfile(temp / "Profiles\\x\\..\\Default\\missing.chr"); });
-  EXPECT_EQ(message, "Cannot open file \"" + temp / "Profiles\\Default\\missing.chr" + "\". " +
+  temp.MakeFolder(L"Profiles\\Default");
+  const std::wstring message = MessageOf([&] { ReadProfile(temp / L"Profiles\\x\\..\\Default\\missing.chr"); });
+  EXPECT_EQ(message, L"Cannot open file \"" + temp / L"Profiles\\Default\\missing.chr" + L"\". " +
                          SystemErrorText(ERROR_FILE_NOT_FOUND));
 }
 
 TEST(ReadProfile, OthersMayReadMeanwhileButNotWrite) {
   TempFolder temp;
-  temp.WriteFile("a.chr", "<chart>\r\n");
+  temp.WriteFile(L"a.chr", "<chart>\r\n");
   {
-    OpenedFile reader(temp / "a.chr", FILE_SHARE_READ);
+    OpenedFile reader(temp / L"a.chr", FILE_SHARE_READ);
     ASSERT_TRUE(reader.IsOpen());
-    EXPECT_EQ(ReadProfile(temp / "a.chr"), Lines{"<chart>"});
+    EXPECT_EQ(ReadProfile(temp / L"a.chr"), Lines{"<chart>"});
   }
-  OpenedFile writer(temp / "a.chr", FILE_SHARE_READ | FILE_SHARE_WRITE, GENERIC_WRITE);
+  OpenedFile writer(temp / L"a.chr", FILE_SHARE_READ | FILE_SHARE_WRITE, GENERIC_WRITE);
   ASSERT_TRUE(writer.IsOpen());
-  EXPECT_EQ(MessageOf([&] { ReadProfile(temp / "a.chr"); }),
-            "Cannot open file \"" + temp / "a.chr" + "\". " + SystemErrorText(ERROR_SHARING_VIOLATION));
+  EXPECT_EQ(MessageOf([&] { ReadProfile(temp / L"a.chr"); }),
+            L"Cannot open file \"" + temp / L"a.chr" + L"\". " + SystemErrorText(ERROR_SHARING_VIOLATION));
 }
 
 TEST(WriteProfile, WritesCrLfAfterEveryLineAndKeepsNoTemporaryFile) {
   TempFolder temp;
-  temp.WriteFile("a.chr", "old\ntext\n");
-  WriteProfile(temp / "a.chr", {"<chart>", "", "</chart>"});
-  EXPECT_EQ(ReadFileBytes(temp / "a.chr"), "<chart>\r\n\r\n</chart>\r\n");
-  WriteProfile(temp / "new.chr", {});
-  EXPECT_EQ(ReadFileBytes(temp / "new.chr"), "");
+  temp.WriteFile(L"a.chr", "old\ntext\n");
+  WriteProfile(temp / L"a.chr", {"<chart>", "", "</chart>"});
+  EXPECT_EQ(ReadFileBytes(temp / L"a.chr"), "<chart>\r\n\r\n</chart>\r\n");
+  WriteProfile(temp / L"new.chr", {});
+  EXPECT_EQ(ReadFileBytes(temp / L"new.chr"), "");
   EXPECT_EQ(CountEntries(temp.Path()), 2);
 }
 
@@ -83,12 +83,12 @@ class WriteProfileRefusedTest : public testing::TestWithParam<RefusedWrite> {};
 TEST_P(WriteProfileRefusedTest, KeepsTheOldProfile) {
   TempFolder temp;
   const std::string old = "<chart>\nsymbol=EURUSD\n</chart>\n";
-  temp.WriteFile("a.chr", old);
-  const std::string path = temp / "a.chr";
+  temp.WriteFile(L"a.chr", old);
+  const std::wstring path = temp / L"a.chr";
   if (GetParam().readOnly) {
-    ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
+    ASSERT_TRUE(SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY));
   }
-  std::string message;
+  std::wstring message;
   {
     std::unique_ptr<OpenedFile> holder;
     if (GetParam().sharing != 0xFFFFFFFF) {
@@ -97,9 +97,9 @@ TEST_P(WriteProfileRefusedTest, KeepsTheOldProfile) {
     }
     message = MessageOf([&] { WriteProfile(path, {"new"}); });
   }
-  EXPECT_EQ(message, "Cannot create file \"" + path + "\". " + SystemErrorText(GetParam().error));
+  EXPECT_EQ(message, L"Cannot create file \"" + path + L"\". " + SystemErrorText(GetParam().error));
   EXPECT_EQ(ReadFileBytes(path), old);
-  EXPECT_EQ((GetFileAttributesA(path.c_str()) & FILE_ATTRIBUTE_READONLY) != 0, GetParam().readOnly);
+  EXPECT_EQ((GetFileAttributesW(path.c_str()) & FILE_ATTRIBUTE_READONLY) != 0, GetParam().readOnly);
   EXPECT_EQ(CountEntries(temp.Path()), 1) << "temporary file left behind";
 }
 
@@ -112,8 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(WriteProfile, MissingFolderGivesTheCreateMessage) {
   TempFolder temp;
-  const std::string message = MessageOf([&] { WriteProfile(temp / "none\\a.chr", {"x"}); });
-  EXPECT_EQ(message, "Cannot create file \"" + temp / "none\\a.chr" + "\". " + SystemErrorText(ERROR_PATH_NOT_FOUND));
+  const std::wstring message = MessageOf([&] { WriteProfile(temp / L"none\\a.chr", {"x"}); });
+  EXPECT_EQ(message, L"Cannot create file \"" + temp / L"none\\a.chr" + L"\". " + SystemErrorText(ERROR_PATH_NOT_FOUND));
   EXPECT_EQ(CountEntries(temp.Path()), 0);
 }
 

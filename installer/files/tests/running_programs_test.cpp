@@ -4,23 +4,24 @@
 
 #include <windows.h>
 
-#include <cctype>
+#include <cwctype>
 #include <string>
 
+#include "file_checks.h"
 #include "running_terminal.h"
 #include "temp_folder.h"
 
 namespace installer {
 namespace {
 
-std::string ShortPath(const std::string& path) {
-  char buffer[MAX_PATH];
-  const DWORD length = GetShortPathNameA(path.c_str(), buffer, sizeof buffer);
-  return length > 0 && length < sizeof buffer ? std::string(buffer, length) : path;
+std::wstring ShortPath(const std::wstring& path) {
+  wchar_t buffer[MAX_PATH];
+  const DWORD length = GetShortPathNameW(path.c_str(), buffer, MAX_PATH);
+  return length > 0 && length < MAX_PATH ? std::wstring(buffer, length) : path;
 }
 
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+std::wstring Upper(std::wstring text) {
+  for (wchar_t& c : text) c = static_cast<wchar_t>(std::towupper(c));
   return text;
 }
 
@@ -28,22 +29,23 @@ std::string Upper(std::string text) {
 // terminal.exe that does not run.
 TEST(TerminalRunsIn, OnlyATerminalStartedFromThatFolderCounts) {
   TempFolder temp;
-  const std::string chosen = temp / "Chosen terminal";
-  const std::string other = temp / "Other terminal";
-  temp.MakeFolder("Chosen terminal");
-  temp.MakeFolder("Other terminal");
-  temp.WriteFile("Stopped terminal\\terminal.exe", "MZ not started");
+  const std::wstring chosen = temp / L"Chosen terminal";
+  const std::wstring other = temp / L"Other terminal";
+  temp.MakeFolder(L"Chosen terminal");
+  temp.MakeFolder(L"Other terminal");
+  temp.WriteFile(L"Stopped terminal\\terminal.exe", "MZ not started");
   EXPECT_FALSE(TerminalRunsIn(chosen));
 
-  RunningTerminal running(chosen);
-  const RunningTerminal elsewhere(other);
-  const std::string shortChosen = ShortPath(chosen);
+  // The idle program starts through 8-bit calls; these folders have plain names.
+  RunningTerminal running(Ansi(chosen));
+  const RunningTerminal elsewhere(Ansi(other));
+  const std::wstring shortChosen = ShortPath(chosen);
   ASSERT_NE(shortChosen, chosen) << "the folder has no distinct short name to test with";
-  for (const std::string& spelling : {chosen, chosen + "\\", Upper(chosen), shortChosen,
-                                      other + "\\..\\Chosen terminal"}) {
+  for (const std::wstring& spelling : {chosen, chosen + L"\\", Upper(chosen), shortChosen,
+                                       other + L"\\..\\Chosen terminal"}) {
     EXPECT_TRUE(TerminalRunsIn(spelling)) << spelling;
   }
-  for (const std::string& folder : {temp / "Stopped terminal", temp.Path(), temp / "Missing"}) {
+  for (const std::wstring& folder : {temp / L"Stopped terminal", temp.Path(), temp / L"Missing"}) {
     EXPECT_FALSE(TerminalRunsIn(folder)) << folder;
   }
 

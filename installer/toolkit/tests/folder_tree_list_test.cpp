@@ -66,7 +66,7 @@ class WideTree {
 class FolderTreeListTest : public testing::Test {
  protected:
   void SetUp() override {
-    deep_ = win32::WideFromCodePage(temp_.Path(), CP_ACP).value();
+    deep_ = temp_.Path();
     for (int level = 1; deep_.size() <= 300; ++level) {
       deep_ += L"\\Загрузки 张伟 " + std::to_wstring(level) + L" — очень длинное имя";
       ASSERT_TRUE(tree_.MakeFolder(deep_)) << GetLastError();

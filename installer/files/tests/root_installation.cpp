@@ -1,0 +1,42 @@
+#include "root_installation.h"
+
+#include "files/chart_edits.h"
+#include "files/installation.h"
+#include "files/terminal_resolution.h"
+
+namespace installer {
+
+namespace {
+
+std::optional<ChartChoice> ChartOfFile(bool wanted, const std::optional<std::wstring>& file) {
+  if (!wanted || !file) return std::nullopt;
+  return ChartChoice{L"", *file};
+}
+
+}  // namespace
+
+void InstallIntoTerminals(const InstallationInputs& inputs, const std::wstring& executableFolder) {
+  RunJournal unrecorded;
+  InstallIntoTerminals(TerminalAt(inputs.providerRoot),
+                       ChartOfFile(inputs.providerChartWanted, inputs.providerChartFile),
+                       TerminalAt(inputs.processorRoot),
+                       ChartOfFile(inputs.processorChartWanted, inputs.processorChartFile), executableFolder,
+                       unrecorded);
+}
+
+void RemoveExpertFromCharts(const Terminal& terminal, const std::string& expertName) {
+  RunJournal unrecorded;
+  RemoveExpertsFromCharts(terminal, {expertName}, unrecorded);
+}
+
+void AddProviderExpert(const std::wstring& chartProfilePath, const std::string& queueFolder) {
+  RunJournal unrecorded;
+  AddProviderExpert(chartProfilePath, queueFolder, unrecorded);
+}
+
+void AddProcessorExpert(const std::wstring& chartProfilePath, const std::string& queueFolder) {
+  RunJournal unrecorded;
+  AddProcessorExpert(chartProfilePath, queueFolder, unrecorded);
+}
+
+}  // namespace installer

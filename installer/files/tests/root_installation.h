@@ -1,0 +1,29 @@
+#pragma once
+// The run and the chart edits as tests call them: on roots as typed, with no journal.
+
+#include <optional>
+#include <string>
+
+#include "core/terminal_layout.h"
+
+namespace installer {
+
+struct InstallationInputs {
+  std::wstring providerRoot;
+  std::wstring processorRoot;
+  bool providerChartWanted = true;
+  std::optional<std::wstring> providerChartFile;  // profile file name of the chosen chart, if any
+  bool processorChartWanted = true;
+  std::optional<std::wstring> processorChartFile;
+};
+
+// The run on the terminals both roots resolve to (TerminalAt), without the checks before it.
+void InstallIntoTerminals(const InstallationInputs& inputs, const std::wstring& executableFolder);
+
+// One expert's pass over every profile of the terminal.
+void RemoveExpertFromCharts(const Terminal& terminal, const std::string& expertName);
+
+void AddProviderExpert(const std::wstring& chartProfilePath, const std::string& queueFolder);
+void AddProcessorExpert(const std::wstring& chartProfilePath, const std::string& queueFolder);
+
+}  // namespace installer
