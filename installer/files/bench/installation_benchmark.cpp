@@ -18,6 +18,7 @@
 #include "temp_folder.h"
 #include "win32/long_path.h"
 #include "win32/unique_handle.h"
+#include "win32/wide_text.h"
 
 namespace {
 
@@ -32,35 +33,46 @@ double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-void MakeTerminals(const TempFolder& temp) {
+// The profile folder of chart i when a terminal's charts are spread over `folders` profiles;
+// the terminal opens the last of them.
+std::wstring ProfileOf(int i, int folders) {
+  return i % folders == 0 ? L"Default" : L"Profile" + std::to_wstring(i % folders);
+}
+
+void MakeTerminals(const TempFolder& temp, int folders) {
   for (const wchar_t* file : {L"Vantrel.ex4", L"Vantrel.dll", L"Quorbin.ex4", L"Quorbin.dll", L"StdLib.ex4"}) {
     temp.WriteFile(L"setup\\Files\\" + std::wstring(file), std::string(64 * 1024, 'x'));
   }
   for (const wchar_t* root : kRoots) {
     temp.MakeFolder(std::wstring(root) + L"\\experts\\Libraries");
+    temp.WriteFile(std::wstring(root) + L"\\Profiles\\lastprofile.ini",
+                   win32::Utf8FromWide(ProfileOf(folders - 1, folders)));
     for (int i = 0; i < kProfilesPerTerminal; ++i) {
       std::string extra;
       if (i % 50 == 7) extra = OldExpertBlock("Vantrel") + OldExpertBlock("Quorbin");
       wchar_t name[64];
-      std::swprintf(name, std::size(name), L"%ls\\Profiles\\Default\\chart%03d.chr", root, i);
-      temp.WriteFile(name, RealisticProfile("EURUSD", kIndicators, extra));
+      std::swprintf(name, std::size(name), L"chart%03d.chr", i);
+      temp.WriteFile(std::wstring(root) + L"\\Profiles\\" + ProfileOf(i, folders) + L"\\" + name,
+                     RealisticProfile("EURUSD", kIndicators, extra));
     }
   }
 }
 
-// Opens and reads every profile once, as bytes; returns the bytes read.
-std::size_t BareRead(const TempFolder& temp) {
+// Opens and reads every profile of every profile folder once, as bytes; returns the bytes read.
+std::size_t BareRead(const TempFolder& temp, int folders) {
   std::size_t total = 0;
   std::vector<char> buffer(1 << 16);
   for (const wchar_t* root : kRoots) {
-    const std::wstring folder = installer::ClassicTerminal(temp / root).ActiveProfileFolder();
-    for (const std::wstring& name : installer::ChartProfileNames(folder)) {
-      const win32::KernelHandle file(CreateFileW(win32::LongPath(installer::PathIn(folder, name)).c_str(), GENERIC_READ,
-                                                 FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                                                 nullptr));
-      DWORD got = 0;
-      while (ReadFile(file.Get(), buffer.data(), static_cast<DWORD>(buffer.size()), &got, nullptr) && got > 0) {
-        total += got;
+    for (int f = 0; f < folders; ++f) {
+      const std::wstring folder = installer::ClassicTerminal(temp / root).ProfileFolder(ProfileOf(f, folders));
+      for (const std::wstring& name : installer::ChartProfileNames(folder)) {
+        const win32::KernelHandle file(CreateFileW(win32::LongPath(installer::PathIn(folder, name)).c_str(),
+                                                   GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                                   FILE_ATTRIBUTE_NORMAL, nullptr));
+        DWORD got = 0;
+        while (ReadFile(file.Get(), buffer.data(), static_cast<DWORD>(buffer.size()), &got, nullptr) && got > 0) {
+          total += got;
+        }
       }
     }
   }
@@ -72,26 +84,32 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
-}  // namespace
 
-int main() {
+// One chart of the active profile chosen on each side.
+std::wstring ChosenChart(int folders) {
+  wchar_t name[32];
+  std::swprintf(name, std::size(name), L"chart%03d.chr", 2 * folders - 1);
+  return name;
+}
+
+void Measure(int folders) {
   std::vector<double> reads;
   std::vector<double> runs;
   std::size_t bytes = 0;
   for (int round = 0; round < kRounds; ++round) {
     TempFolder temp;
-    MakeTerminals(temp);
-    BareRead(temp);  // the same warm cache for both figures
+    MakeTerminals(temp, folders);
+    BareRead(temp, folders);  // the same warm cache for both figures
 
     Clock::time_point start = Clock::now();
-    bytes = BareRead(temp);
+    bytes = BareRead(temp, folders);
     reads.push_back(MillisecondsSince(start));
 
     installer::InstallationInputs inputs;
     inputs.providerRoot = temp / L"provider";
     inputs.processorRoot = temp / L"processor";
-    inputs.providerChartFile = L"chart100.chr";
-    inputs.processorChartFile = L"chart200.chr";
+    inputs.providerChartFile = ChosenChart(folders);
+    inputs.processorChartFile = ChosenChart(folders);
     start = Clock::now();
     installer::InstallIntoTerminals(inputs, temp / L"setup");
     runs.push_back(MillisecondsSince(start));
@@ -100,9 +118,17 @@ int main() {
   const int profiles = 2 * kProfilesPerTerminal;
   const double read = Median(reads);
   const double run = Median(runs);
-  std::printf("profiles: %d, %.1f KB each; rounds: %d (medians)\n", profiles, bytes / 1024.0 / profiles, kRounds);
+  std::printf("\nprofile folders per terminal: %d; profiles: %d, %.1f KB each; rounds: %d (medians)\n", folders,
+              profiles, bytes / 1024.0 / profiles, kRounds);
   std::printf("bare read of all profiles: %8.1f ms  %7.1f us per profile\n", read, 1000.0 * read / profiles);
   std::printf("one installation run:      %8.1f ms  %7.1f us per profile\n", run, 1000.0 * run / profiles);
   std::printf("run / bare read:           %8.2f\n", run / read);
+}
+
+}  // namespace
+
+int main() {
+  // The same charts in one profile folder, and spread over several that the run cleans too.
+  for (const int folders : {1, 5}) Measure(folders);
   return 0;
 }
