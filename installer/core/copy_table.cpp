@@ -18,12 +18,12 @@ std::vector<CopyStep> CopyTable(std::wstring_view executableFolder, const Termin
   const std::wstring processorExperts = processor.ExpertsFolder() + L"\\";
   const std::wstring processorLibraries = processor.LibrariesFolder() + L"\\";
   return {
-      {package + L"Vantrel.ex4", providerExperts + L"Vantrel.ex4", L"Can not copy Vantrel.ex4"},
-      {package + L"Vantrel.dll", providerLibraries + L"Vantrel.dll", L"Can not copy Vantrel.dll"},
-      {package + L"StdLib.ex4", providerLibraries + L"StdLib.ex4", L"Can not copy StdLib.ex4"},
-      {package + L"Quorbin.ex4", processorExperts + L"Quorbin.ex4", L"Can not copy Quorbin.ex4"},
-      {package + L"Quorbin.dll", processorLibraries + L"Quorbin.dll", L"Can not copy Quorbin.dll"},
-      {package + L"StdLib.ex4", processorLibraries + L"StdLib.ex4", L"Can not copy StdLib.ex4"},
+      {package + L"Vantrel.ex4", providerExperts + L"Vantrel.ex4", L"Can not copy Vantrel.ex4", CopySide::Provider},
+      {package + L"Vantrel.dll", providerLibraries + L"Vantrel.dll", L"Can not copy Vantrel.dll", CopySide::Provider},
+      {package + L"StdLib.ex4", providerLibraries + L"StdLib.ex4", L"Can not copy StdLib.ex4", CopySide::Provider},
+      {package + L"Quorbin.ex4", processorExperts + L"Quorbin.ex4", L"Can not copy Quorbin.ex4", CopySide::Processor},
+      {package + L"Quorbin.dll", processorLibraries + L"Quorbin.dll", L"Can not copy Quorbin.dll", CopySide::Processor},
+      {package + L"StdLib.ex4", processorLibraries + L"StdLib.ex4", L"Can not copy StdLib.ex4", CopySide::Processor},
   };
 }
 

@@ -9,7 +9,9 @@ namespace installer {
 
 namespace {
 
-void Write(const std::wstring& path, const Lines& lines, RunJournal& journal) {
+void Write(const Terminal& terminal, const std::wstring& path, const Lines& lines, RunBackup& backup,
+           RunJournal& journal) {
+  backup.SaveOriginal(terminal, path);
   WriteProfile(path, lines);
   journal.Note(L"Changed \"" + path + L"\"");
 }
@@ -17,7 +19,7 @@ void Write(const std::wstring& path, const Lines& lines, RunJournal& journal) {
 }  // namespace
 
 void RemoveExpertsFromCharts(const Terminal& terminal, const std::vector<std::string>& expertNames,
-                             RunJournal& journal) {
+                             RunBackup& backup, RunJournal& journal) {
   // A block is named by a line holding exactly "name=<expert>": without those bytes anywhere in
   // the profile there is nothing to find, and most profiles are spared the split into lines.
   const auto named = [&expertNames](const std::string& bytes) {
@@ -34,26 +36,29 @@ void RemoveExpertsFromCharts(const Terminal& terminal, const std::vector<std::st
       Lines lines = SplitLines(bytes);
       bool removed = false;
       for (const std::string& expert : expertNames) removed = RemoveExpertBlock(lines, expert) || removed;
-      if (removed) Write(path, lines, journal);
+      if (removed) Write(terminal, path, lines, backup, journal);
     }
   }
 }
 
 namespace {
 
-void AppendBlock(const std::wstring& chartProfilePath, const Lines& block, RunJournal& journal) {
+void AppendBlock(const Terminal& terminal, const std::wstring& chartProfilePath, const Lines& block, RunBackup& backup,
+                 RunJournal& journal) {
   Lines lines = ReadProfile(chartProfilePath);
-  if (InsertBeforeLastChartEnd(lines, block)) Write(chartProfilePath, lines, journal);
+  if (InsertBeforeLastChartEnd(lines, block)) Write(terminal, chartProfilePath, lines, backup, journal);
 }
 
 }  // namespace
 
-void AddProviderExpert(const std::wstring& chartProfilePath, const std::string& queueFolder, RunJournal& journal) {
-  AppendBlock(chartProfilePath, ProviderExpertBlock(queueFolder), journal);
+void AddProviderExpert(const Terminal& terminal, const std::wstring& chartProfilePath, const std::string& queueFolder,
+                       RunBackup& backup, RunJournal& journal) {
+  AppendBlock(terminal, chartProfilePath, ProviderExpertBlock(queueFolder), backup, journal);
 }
 
-void AddProcessorExpert(const std::wstring& chartProfilePath, const std::string& queueFolder, RunJournal& journal) {
-  AppendBlock(chartProfilePath, ProcessorExpertBlock(queueFolder), journal);
+void AddProcessorExpert(const Terminal& terminal, const std::wstring& chartProfilePath, const std::string& queueFolder,
+                        RunBackup& backup, RunJournal& journal) {
+  AppendBlock(terminal, chartProfilePath, ProcessorExpertBlock(queueFolder), backup, journal);
 }
 
 }  // namespace installer

@@ -7,7 +7,9 @@
 #include "core/copy_table.h"
 #include "core/expert_block.h"
 #include "install_error.h"
+#include "package_copies.h"
 #include "queue_folder_text.h"
+#include "run_backup.h"
 #include "running_programs.h"
 #include "terminal_resolution.h"
 #include "win32/long_path.h"
@@ -71,21 +73,19 @@ void InstallIntoTerminals(const Terminal& provider, const std::optional<ChartCho
                           const std::wstring& executableFolder, RunJournal& journal) {
   const std::string queueFolder = QueueFolderProfileText(processor);  // refuses before anything changes
 
-  for (const CopyStep& step : CopyTable(executableFolder, provider, processor)) {
-    if (!CopyFileW(win32::LongPath(step.source).c_str(), win32::LongPath(step.target).c_str(), FALSE)) {
-      throw InstallError(step.failureMessage);
-    }
-    journal.Note(L"Copied \"" + step.source + L"\" to \"" + step.target + L"\"");
-  }
+  RunBackup backup(journal);
+  CopyPackageFiles(CopyTable(executableFolder, provider, processor), provider, processor, backup, journal);
 
-  RemoveExpertsFromCharts(provider, {kProviderExpertName, kProcessorExpertName}, journal);
-  RemoveExpertsFromCharts(processor, {kProcessorExpertName, kProviderExpertName}, journal);
+  RemoveExpertsFromCharts(provider, {kProviderExpertName, kProcessorExpertName}, backup, journal);
+  RemoveExpertsFromCharts(processor, {kProcessorExpertName, kProviderExpertName}, backup, journal);
 
   if (providerChart) {
-    AddProviderExpert(provider.ChartProfilePath(providerChart->profileFileName), queueFolder, journal);
+    AddProviderExpert(provider, provider.ChartProfilePath(providerChart->profileFileName), queueFolder, backup,
+                      journal);
   }
   if (processorChart) {
-    AddProcessorExpert(processor.ChartProfilePath(processorChart->profileFileName), queueFolder, journal);
+    AddProcessorExpert(processor, processor.ChartProfilePath(processorChart->profileFileName), queueFolder, backup,
+                       journal);
   }
 }
 

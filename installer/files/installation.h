@@ -37,8 +37,9 @@ struct InstallRequest {
 std::optional<RootProblem> CheckAndInstall(const InstallRequest& request, const std::wstring& executableFolder,
                                            RunJournal& journal);
 
-// The run itself on resolved terminals: copies the package files, removes old expert blocks from
-// every profile of both terminals and appends the new blocks to the charts given. Stops at the
+// The run itself on resolved terminals: copies the package files and records them, removes old
+// expert blocks from every profile of both terminals and appends the new blocks to the charts
+// given. Every file it changes is saved to the run's backup first (RunBackup). Stops at the
 // first failure with an InstallError.
 void InstallIntoTerminals(const Terminal& provider, const std::optional<ChartChoice>& providerChart,
                           const Terminal& processor, const std::optional<ChartChoice>& processorChart,

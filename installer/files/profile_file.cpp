@@ -90,7 +90,9 @@ std::string ReadProfileBytes(const std::wstring& path) {
 
 Lines ReadProfile(const std::wstring& path) { return SplitLines(ReadProfileBytes(path)); }
 
-void WriteProfile(const std::wstring& path, const Lines& lines) {
+void WriteProfile(const std::wstring& path, const Lines& lines) { ReplaceFileBytes(path, JoinLines(lines)); }
+
+void ReplaceFileBytes(const std::wstring& path, std::string_view text) {
   const std::wstring longPath = win32::LongPath(path);
   // A read-only profile stays as it is: a rename would replace it under Wine, not on Windows.
   const DWORD attributes = GetFileAttributesW(longPath.c_str());
@@ -102,7 +104,6 @@ void WriteProfile(const std::wstring& path, const Lines& lines) {
   TemporaryFile temporary;  // declared first, so it is deleted after its handle is closed
   win32::KernelHandle file = CreateTemporaryBeside(path, longPath, temporary);
 
-  const std::string text = JoinLines(lines);
   DWORD written = 0;
   if (!WriteFile(file.Get(), text.data(), static_cast<DWORD>(text.size()), &written, nullptr) ||
       written != text.size()) {

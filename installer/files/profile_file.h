@@ -2,12 +2,13 @@
 // Reading and writing chart profiles on disk.
 
 #include <string>
+#include <string_view>
 
 #include "../core/profile_text.h"
 
 namespace installer {
 
-// Reads the whole file as bytes (others may read it meanwhile, not write).
+// Reads the whole file as bytes (others may read it meanwhile, not write); any file, not only profiles.
 // Throws InstallError "Cannot open file "<full path>". <system text>".
 std::string ReadProfileBytes(const std::wstring& path);
 
@@ -21,5 +22,8 @@ Lines ReadProfile(const std::wstring& path);
 // text and stays read-only) or "Stream write error"; on any failure the old profile keeps its
 // bytes and the temporary file is gone.
 void WriteProfile(const std::wstring& path, const Lines& lines);
+
+// The same for any bytes: how the install record is written, a backup stored and an original put back.
+void ReplaceFileBytes(const std::wstring& path, std::string_view bytes);
 
 }  // namespace installer

@@ -32,6 +32,14 @@ InstallError CannotListFolder(const std::wstring& path, DWORD error) {
   return PathError(L"Cannot list folder", path, error);
 }
 
+InstallError CannotCreateFolder(const std::wstring& path, DWORD error) {
+  return PathError(L"Cannot create folder", path, error);
+}
+
+InstallError CannotDeleteFile(const std::wstring& path, DWORD error) {
+  return PathError(L"Cannot delete file", path, error);
+}
+
 InstallError StreamWriteError() { return InstallError(L"Stream write error"); }
 
 }  // namespace installer

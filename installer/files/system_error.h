@@ -21,6 +21,10 @@ InstallError CannotOpenFile(const std::wstring& path, DWORD error);
 InstallError CannotCreateFile(const std::wstring& path, DWORD error);
 // "Cannot list folder "<full path>". <system text>"
 InstallError CannotListFolder(const std::wstring& path, DWORD error);
+// "Cannot create folder "<full path>". <system text>"
+InstallError CannotCreateFolder(const std::wstring& path, DWORD error);
+// "Cannot delete file "<full path>". <system text>"
+InstallError CannotDeleteFile(const std::wstring& path, DWORD error);
 // A write that stored fewer bytes than asked.
 InstallError StreamWriteError();
 

@@ -17,7 +17,7 @@ want_dll=0
 exports=()
 allowed=(kernel32.dll user32.dll gdi32.dll comctl32.dll comdlg32.dll shell32.dll shlwapi.dll
          advapi32.dll ole32.dll oleaut32.dll msvcrt.dll ucrtbase.dll ntdll.dll version.dll
-         uxtheme.dll winmm.dll ws2_32.dll imm32.dll)
+         uxtheme.dll winmm.dll ws2_32.dll imm32.dll bcrypt.dll)
 
 fail() { echo "check-pe: $file: $*" >&2; exit 1; }
 

@@ -57,5 +57,21 @@ TEST(TerminalLayout, DataFolderTerminalsTakeTheCopiesAndTheQueueFolder) {
   EXPECT_EQ(processor.QueueFolder(), L"A:\\Terminal\\ID\\MQL4\\Files");
 }
 
+TEST(TerminalLayout, PathsRelativeToTheTerminalFolder) {
+  const struct {
+    const wchar_t* folder;
+    const wchar_t* path;
+    std::optional<std::wstring> relative;
+  } cases[] = {
+      {L"P:\\mt", L"P:\\mt\\experts\\Libraries\\StdLib.ex4", L"experts\\Libraries\\StdLib.ex4"},
+      {L"D:\\", L"D:\\\\profiles\\default\\a.chr", L"profiles\\default\\a.chr"},
+      {L"P:\\mt", L"P:\\mt 2\\experts\\Vantrel.ex4", std::nullopt},
+      {L"P:\\mt", L"P:\\MT\\experts\\Vantrel.ex4", std::nullopt},
+      {L"P:\\mt", L"P:\\mt\\", std::nullopt},
+      {L"P:\\mt", L"P:\\mt", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RelativeToFolder(c.folder, c.path), c.relative) << testing::PrintToString(std::wstring(c.path));
+}
+
 }  // namespace
 }  // namespace installer

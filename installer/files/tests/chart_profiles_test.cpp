@@ -179,9 +179,9 @@ TEST_F(ChartProfilesTest, AppendGoesBeforeTheLastChartEndOrNowhere) {
 
   // The queue folder goes in as given: 8-bit text, here with a letter of code page 1252.
   const std::string queueFolder = "D:\\H\xE4ndler\\Experts\\Files";
-  AddProviderExpert(Profile(L"a.chr"), queueFolder);
-  AddProcessorExpert(Profile(L"b.chr"), queueFolder);
-  AddProcessorExpert(Profile(L"c.chr"), queueFolder);
+  AddProviderExpert(Mt4(), Profile(L"a.chr"), queueFolder);
+  AddProcessorExpert(Mt4(), Profile(L"b.chr"), queueFolder);
+  AddProcessorExpert(Mt4(), Profile(L"c.chr"), queueFolder);
 
   std::string expected = RealisticProfile("EURUSD", 1);
   expected.insert(expected.rfind("</chart>"), "\r\n" + JoinLines(ProviderExpertBlock(queueFolder)));

@@ -26,17 +26,20 @@ void InstallIntoTerminals(const InstallationInputs& inputs, const std::wstring& 
 
 void RemoveExpertFromCharts(const Terminal& terminal, const std::string& expertName) {
   RunJournal unrecorded;
-  RemoveExpertsFromCharts(terminal, {expertName}, unrecorded);
+  RunBackup backup(unrecorded);
+  RemoveExpertsFromCharts(terminal, {expertName}, backup, unrecorded);
 }
 
-void AddProviderExpert(const std::wstring& chartProfilePath, const std::string& queueFolder) {
+void AddProviderExpert(const Terminal& terminal, const std::wstring& chartProfilePath, const std::string& queueFolder) {
   RunJournal unrecorded;
-  AddProviderExpert(chartProfilePath, queueFolder, unrecorded);
+  RunBackup backup(unrecorded);
+  AddProviderExpert(terminal, chartProfilePath, queueFolder, backup, unrecorded);
 }
 
-void AddProcessorExpert(const std::wstring& chartProfilePath, const std::string& queueFolder) {
+void AddProcessorExpert(const Terminal& terminal, const std::wstring& chartProfilePath, const std::string& queueFolder) {
   RunJournal unrecorded;
-  AddProcessorExpert(chartProfilePath, queueFolder, unrecorded);
+  RunBackup backup(unrecorded);
+  AddProcessorExpert(terminal, chartProfilePath, queueFolder, backup, unrecorded);
 }
 
 }  // namespace installer

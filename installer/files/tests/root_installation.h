@@ -23,7 +23,7 @@ void InstallIntoTerminals(const InstallationInputs& inputs, const std::wstring& 
 // One expert's pass over every profile of the terminal.
 void RemoveExpertFromCharts(const Terminal& terminal, const std::string& expertName);
 
-void AddProviderExpert(const std::wstring& chartProfilePath, const std::string& queueFolder);
-void AddProcessorExpert(const std::wstring& chartProfilePath, const std::string& queueFolder);
+void AddProviderExpert(const Terminal& terminal, const std::wstring& chartProfilePath, const std::string& queueFolder);
+void AddProcessorExpert(const Terminal& terminal, const std::wstring& chartProfilePath, const std::string& queueFolder);
 
 }  // namespace installer

@@ -1,0 +1,83 @@
+#include "backup_folders.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
+#include <optional>
+#include <utility>
+
+namespace installer {
+
+namespace {
+
+constexpr std::size_t kStampLength = 15;      // YYYYMMDD-HHMMSS
+constexpr std::size_t kMaxAttemptDigits = 9;  // fits an int
+
+bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
+
+// The attempt a backup folder's name carries (1 without a suffix); nothing for other names.
+std::optional<int> AttemptOf(std::wstring_view name) {
+  if (name.size() < kStampLength) return std::nullopt;
+  for (std::size_t i = 0; i < kStampLength; ++i) {
+    if (i == 8 ? name[i] != L'-' : !IsDigit(name[i])) return std::nullopt;
+  }
+  if (name.size() == kStampLength) return 1;
+  const std::wstring_view suffix = name.substr(kStampLength + 1);
+  if (name[kStampLength] != L'-' || suffix.empty() || suffix.size() > kMaxAttemptDigits || suffix[0] == L'0' ||
+      !std::all_of(suffix.begin(), suffix.end(), IsDigit)) {
+    return std::nullopt;
+  }
+  int attempt = 0;
+  for (const wchar_t c : suffix) attempt = attempt * 10 + (c - L'0');
+  if (attempt < 2) return std::nullopt;
+  return attempt;
+}
+
+}  // namespace
+
+std::wstring BackupStamp(const LocalTime& time) {
+  wchar_t text[32];
+  std::swprintf(text, std::size(text), L"%04d%02d%02d-%02d%02d%02d", time.year, time.month, time.day, time.hour,
+                time.minute, time.second);
+  return text;
+}
+
+std::wstring BackupFolderName(std::wstring_view stamp, int attempt) {
+  std::wstring name(stamp);
+  if (attempt > 1) name += L"-" + std::to_wstring(attempt);
+  return name;
+}
+
+int NextBackupAttempt(const std::vector<std::wstring>& names, std::wstring_view stamp) {
+  int highest = 0;
+  for (const std::wstring& name : names) {
+    const std::optional<int> attempt = AttemptOf(name);
+    if (attempt && std::wstring_view(name).substr(0, kStampLength) == stamp) highest = std::max(highest, *attempt);
+  }
+  return highest + 1;
+}
+
+std::vector<std::wstring> BackupFoldersToRemove(const std::vector<std::wstring>& names, std::wstring_view newest,
+                                                std::size_t keep) {
+  struct Folder {
+    std::wstring_view stamp;
+    int attempt;
+    const std::wstring* name;
+  };
+  std::vector<Folder> folders;
+  for (const std::wstring& name : names) {
+    const std::optional<int> attempt = AttemptOf(name);
+    if (attempt && name != newest)
+      folders.push_back({std::wstring_view(name).substr(0, kStampLength), *attempt, &name});
+  }
+  const std::size_t keptOthers = keep > 0 ? keep - 1 : 0;
+  if (folders.size() <= keptOthers) return {};
+  std::sort(folders.begin(), folders.end(), [](const Folder& a, const Folder& b) {
+    return std::pair(a.stamp, a.attempt) < std::pair(b.stamp, b.attempt);
+  });
+  std::vector<std::wstring> removed;
+  for (std::size_t i = 0; i + keptOthers < folders.size(); ++i) removed.push_back(*folders[i].name);
+  return removed;
+}
+
+}  // namespace installer

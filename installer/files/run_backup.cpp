@@ -1,0 +1,125 @@
+#include "run_backup.h"
+
+#include <windows.h>
+
+#include "core/backup_folders.h"
+#include "folder_tree.h"
+#include "install_error.h"
+#include "install_record_file.h"
+#include "profile_file.h"
+#include "system_error.h"
+#include "win32/find_enumeration.h"
+#include "win32/long_path.h"
+#include "win32/wide_text.h"
+
+namespace installer {
+
+namespace {
+
+// Another program may create folders there meanwhile; past this many tries something is wrong.
+constexpr int kFolderNameTries = 1000;
+
+std::wstring Stamp() {
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  return BackupStamp({now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond});
+}
+
+std::wstring UpperCase(std::wstring text) {
+  if (!text.empty()) CharUpperBuffW(text.data(), static_cast<DWORD>(text.size()));
+  return text;
+}
+
+std::wstring FolderPart(const std::wstring& path) {
+  const std::size_t slash = path.rfind(L'\\');
+  return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash);
+}
+
+// The backup folders that the install record names as holding originals: the uninstallation
+// puts those originals back, so they outlive the newest five.
+bool HoldsOriginals(const InstallRecord& record, const std::wstring& folder) {
+  for (const RecordedFile& file : record) {
+    if (!file.original.empty() && win32::SameFileName(win32::WideFromUtf8(file.original), folder)) return true;
+  }
+  return false;
+}
+
+std::vector<std::wstring> FolderNames(const std::wstring& folder) {
+  std::vector<std::wstring> names;
+  for (win32::FindEnumeration entries(PathIn(folder, L"*")); entries.Current(); entries.Next()) {
+    if (entries.IsFolder()) names.emplace_back(entries.Current()->cFileName);
+  }
+  return names;
+}
+
+}  // namespace
+
+RunBackup::RunBackup(RunJournal& journal) : stamp_(Stamp()), journal_(journal) {}
+
+std::wstring RunBackup::SaveOriginal(const Terminal& terminal, const std::wstring& path) {
+  const std::optional<std::wstring> relative = RelativeToFolder(terminal.dataFolder, path);
+  if (!relative)
+    throw InstallError(L"Cannot back up \"" + FullPathName(path) + L"\": it lies outside \"" + terminal.dataFolder +
+                       L"\"");
+  TerminalBackup& backup = BackupOf(terminal);
+  const std::wstring key = UpperCase(*relative);
+  if (backup.saved.count(key)) return backup.folder;
+
+  const std::string bytes = ReadProfileBytes(path);
+  if (backup.folder.empty()) StartFolder(terminal, backup);
+  const std::wstring folder = PathIn(terminal.dataFolder, backup.folder);
+  const std::wstring copy = PathIn(folder, *relative);
+  const std::wstring parents = FolderPart(*relative);
+  if (!parents.empty()) CreateFoldersBelow(folder, parents);
+  ReplaceFileBytes(copy, bytes);
+  backup.saved.insert(key);
+  journal_.Note(L"Saved \"" + path + L"\" to \"" + copy + L"\"");
+  return backup.folder;
+}
+
+RunBackup::TerminalBackup& RunBackup::BackupOf(const Terminal& terminal) {
+  for (TerminalBackup& backup : backups_) {
+    if (win32::SameFileName(backup.dataFolder, terminal.dataFolder)) return backup;
+  }
+  return backups_.emplace_back(TerminalBackup{terminal.dataFolder, {}, {}});
+}
+
+void RunBackup::StartFolder(const Terminal& terminal, TerminalBackup& backup) {
+  CreateFoldersBelow(terminal.dataFolder, kBackupFolders);
+  const std::wstring backups = PathIn(terminal.dataFolder, kBackupFolders);
+  std::vector<std::wstring> names = FolderNames(backups);
+  for (int attempt = NextBackupAttempt(names, stamp_);; ++attempt) {
+    const std::wstring name = BackupFolderName(stamp_, attempt);
+    const std::wstring folder = PathIn(backups, name);
+    if (CreateDirectoryW(win32::LongPath(folder).c_str(), nullptr)) {
+      backup.folder = PathIn(kBackupFolders, name);
+      journal_.Note(L"Backup folder \"" + folder + L"\"");
+      names.push_back(name);
+      RemoveOldFolders(terminal, backups, names, name);
+      return;
+    }
+    const DWORD error = GetLastError();
+    if (error != ERROR_ALREADY_EXISTS || attempt >= kFolderNameTries) throw CannotCreateFolder(folder, error);
+  }
+}
+
+void RunBackup::RemoveOldFolders(const Terminal& terminal, const std::wstring& backups,
+                                 const std::vector<std::wstring>& names, const std::wstring& newest) {
+  InstallRecord record;
+  try {
+    record = ReadInstallRecord(terminal);
+  } catch (const InstallError& error) {
+    // Without the record no folder is known not to hold originals: none goes.
+    journal_.Note(L"Old backup folders stay: " + error.Message());
+    return;
+  }
+  for (const std::wstring& name : BackupFoldersToRemove(names, newest, kKeptBackupFolders)) {
+    if (HoldsOriginals(record, PathIn(kBackupFolders, name))) continue;
+    const std::wstring folder = PathIn(backups, name);
+    // Housekeeping: a folder that stays costs room, not the run.
+    journal_.Note(RemoveFolderTree(folder) ? L"Removed old backup folder \"" + folder + L"\""
+                                           : L"Could not remove old backup folder \"" + folder + L"\"");
+  }
+}
+
+}  // namespace installer
