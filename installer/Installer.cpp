@@ -17,6 +17,7 @@
 #include "silent/run_log.h"
 #include "silent/silent_install.h"
 #include "start_guard.h"
+#include "uninstall/uninstall_run.h"
 #include "win32/wide_text.h"
 
 namespace {
@@ -69,6 +70,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     case installer::RunMode::SilentInstall:
       return installer::InstallSilently(commandLine, installer::RunningExecutableFolder());
     case installer::RunMode::Uninstall:
+      return installer::UninstallFromCommandLine(commandLine);
     case installer::RunMode::Wizard:
       break;
   }

@@ -11,6 +11,7 @@
 #include "resources/control_ids.h"
 #include "speed_button.h"
 #include "tessaline_version.h"
+#include "uninstall/registration.h"
 #include "win32/wide_text.h"
 
 namespace {
@@ -151,6 +152,7 @@ installer::SideRequest SideOf(const Edit& rootField, const CheckBox& chartWanted
 std::optional<installer::RootProblem> TMainForm::RunInstallation() {
   installer::RunJournal unrecorded;
   return installer::CheckAndInstall(
-      {SideOf(ProviderPath, InstallEASrc, ChartList1), SideOf(ProcessorPath, InstallEADest, ChartList2)},
+      {SideOf(ProviderPath, InstallEASrc, ChartList1), SideOf(ProcessorPath, InstallEADest, ChartList2),
+       installer::RegisterUninstall},
       installer::RunningExecutableFolder(), unrecorded);
 }

@@ -4,6 +4,8 @@ add_executable(installer WIN32
   command_line_args.cpp
   silent/run_log.cpp
   silent/silent_install.cpp
+  uninstall/registration.cpp
+  uninstall/uninstall_run.cpp
   MainFormUnit.cpp
   SelectDirFrmUnit.cpp
   start_guard.cpp

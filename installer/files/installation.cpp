@@ -62,6 +62,7 @@ std::optional<RootProblem> CheckAndInstall(const InstallRequest& request, const 
     }
     InstallIntoTerminals(provider, providerChart.wanted ? providerChart.chart : std::nullopt, processor,
                          processorChart.wanted ? processorChart.chart : std::nullopt, executableFolder, journal);
+    if (request.afterInstall) request.afterInstall(provider, processor);
   } catch (const InstallError& error) {
     return RootProblem{RootField::None, error.Message()};
   }

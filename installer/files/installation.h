@@ -28,6 +28,8 @@ struct SideRequest {
 struct InstallRequest {
   SideRequest provider;
   SideRequest processor;
+  // Called once both terminals are installed; may throw InstallError.
+  std::function<void(const Terminal& provider, const Terminal& processor)> afterInstall;
 };
 
 // The checks in their order (both folders given, two different terminals, neither running, each

@@ -32,33 +32,46 @@ void CopyPackageFiles(const std::vector<CopyStep>& steps, const Terminal& provid
                       RunBackup& backup, RunJournal& journal) {
   InstallRecord providerRecord = ReadInstallRecord(provider);
   InstallRecord processorRecord = ReadInstallRecord(processor);
-  for (const CopyStep& step : steps) {
-    const bool toProvider = step.side == CopySide::Provider;
-    const Terminal& terminal = toProvider ? provider : processor;
-    InstallRecord& record = toProvider ? providerRecord : processorRecord;
+  const auto writeRecords = [&] {
+    WriteInstallRecord(provider, providerRecord);
+    WriteInstallRecord(processor, processorRecord);
+  };
+  try {
+    for (const CopyStep& step : steps) {
+      const bool toProvider = step.side == CopySide::Provider;
+      const Terminal& terminal = toProvider ? provider : processor;
+      InstallRecord& record = toProvider ? providerRecord : processorRecord;
 
-    const std::optional<std::string> bytes = ReadSmallFile(step.source, kMaxPackageFileBytes);
-    const std::optional<std::wstring> relative = RelativeToFolder(terminal.dataFolder, step.target);
-    if (!bytes || !relative) throw InstallError(step.failureMessage);
-    // Relative paths of the package's files are plain ASCII, the same in every code page.
-    RecordedFile placed{win32::Utf8FromWide(*relative), bytes->size(), Sha256Hex(*bytes), {}};
+      const std::optional<std::string> bytes = ReadSmallFile(step.source, kMaxPackageFileBytes);
+      const std::optional<std::wstring> relative = RelativeToFolder(terminal.dataFolder, step.target);
+      if (!bytes || !relative) throw InstallError(step.failureMessage);
+      // Relative paths of the package's files are plain ASCII, the same in every code page.
+      RecordedFile placed{win32::Utf8FromWide(*relative), bytes->size(), Sha256Hex(*bytes), {}};
 
-    const bool exists = IsFile(step.target);
-    if (exists && HoldsBytes(step.target, *bytes)) {
-      // Not ours unless an earlier run placed it: a terminal's own copy of a library stays at uninstalling.
-      if (FindRecordedFile(record, placed.path)) NotePlacedFile(record, placed);
-      journal.Note(L"Left \"" + step.target + L"\": it holds the bytes of \"" + step.source + L"\"");
-      continue;
+      const bool exists = IsFile(step.target);
+      if (exists && HoldsBytes(step.target, *bytes)) {
+        // Not ours unless an earlier run placed it: a terminal's own copy of a library stays at uninstalling.
+        if (FindRecordedFile(record, placed.path)) NotePlacedFile(record, placed);
+        journal.Note(L"Left \"" + step.target + L"\": it holds the bytes of \"" + step.source + L"\"");
+        continue;
+      }
+      if (exists) placed.original = win32::Utf8FromWide(backup.SaveOriginal(terminal, step.target));
+      if (!CopyFileW(win32::LongPath(step.source).c_str(), win32::LongPath(step.target).c_str(), FALSE)) {
+        throw InstallError(step.failureMessage);
+      }
+      journal.Note(L"Copied \"" + step.source + L"\" to \"" + step.target + L"\"");
+      NotePlacedFile(record, placed);
     }
-    if (exists) placed.original = win32::Utf8FromWide(backup.SaveOriginal(terminal, step.target));
-    if (!CopyFileW(win32::LongPath(step.source).c_str(), win32::LongPath(step.target).c_str(), FALSE)) {
-      throw InstallError(step.failureMessage);
+  } catch (const InstallError&) {
+    // The files placed before the failure are ours too: recorded, a later run or uninstallation
+    // knows them.
+    try {
+      writeRecords();
+    } catch (const InstallError&) {
     }
-    journal.Note(L"Copied \"" + step.source + L"\" to \"" + step.target + L"\"");
-    NotePlacedFile(record, placed);
+    throw;
   }
-  WriteInstallRecord(provider, providerRecord);
-  WriteInstallRecord(processor, processorRecord);
+  writeRecords();
   journal.Note(L"Recorded the placed files in \"" + InstallRecordPath(provider) + L"\" and \"" +
                InstallRecordPath(processor) + L"\"");
 }

@@ -6,6 +6,7 @@
 #include "files/install_error.h"
 #include "files/installation.h"
 #include "run_log.h"
+#include "uninstall/registration.h"
 
 namespace installer {
 
@@ -43,14 +44,14 @@ int InstallSilently(const CommandLine& commandLine, const std::wstring& executab
   }
   log->Note(L"Silent installation from \"" + executableFolder + L"\"");
   const InstallRequest request{Side(commandLine.provider, commandLine.providerChart),
-                               Side(commandLine.processor, commandLine.processorChart)};
+                               Side(commandLine.processor, commandLine.processorChart), RegisterUninstall};
   if (const std::optional<RootProblem> problem = CheckAndInstall(request, executableFolder, *log)) {
     log->Note(L"Not installed: " + problem->message);
     TellStandardError(problem->message);
     return kRefused;
   }
   log->Note(L"Installation is completed");
-  return kInstalled;
+  return kSucceeded;
 }
 
 }  // namespace installer

@@ -7,7 +7,7 @@
 
 namespace installer {
 
-enum ExitCode : int { kInstalled = 0, kRefused = 1, kBadCommandLine = 2 };
+enum ExitCode : int { kSucceeded = 0, kRefused = 1, kBadCommandLine = 2 };
 
 // Does what "Next" on the options page does, with the same checks and messages, for the
 // folders and charts the command line names. The message of a refusal goes to the log and to a

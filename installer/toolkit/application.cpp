@@ -41,6 +41,10 @@ void Application::ShowMessage(const std::wstring& text) {
   MessageBoxW(MessageOwner(), text.c_str(), Title().c_str(), MB_OK);
 }
 
+bool Application::AskYesNo(const std::wstring& question) {
+  return MessageBoxW(MessageOwner(), question.c_str(), Title().c_str(), MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
 void Application::ShowException(const std::exception& error) {
   const std::wstring text = win32::WideFromUtf8(Shared().errorText(error.what()));
   MessageBoxW(MessageOwner(), text.c_str(), Title().c_str(), MB_OK | MB_ICONERROR);

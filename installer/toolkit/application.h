@@ -25,6 +25,8 @@ class Application {
 
   // A modal box with the title, no icon and one "OK" that answers Enter and Esc.
   static void ShowMessage(const std::wstring& text);
+  // A modal question with the title and "Yes" and "No"; true for "Yes".
+  static bool AskYesNo(const std::wstring& question);
   // The default error display: the title, the error icon, "OK". The program goes on.
   static void ShowException(const std::exception& error);
 

@@ -235,6 +235,23 @@ TEST_F(WayBackTest, RunThatFailsPartWayLeavesTheOriginalOfEveryFileItChanged) {
   ExpectBackupHoldsWhatChanged(before);
 }
 
+TEST_F(WayBackTest, FilesPlacedBeforeAFailedCopyAreRecordedAndGoAtUninstalling) {
+  const Tree before = Files();
+  ASSERT_TRUE(DeleteFileW((temp_ / L"setup\\Files\\Quorbin.dll").c_str()));
+  ASSERT_EQ(Install(), L"Can not copy Quorbin.dll");
+  ASSERT_EQ(ReadFileBytes(temp_ / L"Prov\\Experts\\Libraries\\StdLib.ex4"), "package StdLib.ex4");
+
+  const UninstallResult provider = Uninstall(L"Prov");
+  const UninstallResult processor = Uninstall(L"Proc");
+  EXPECT_EQ(UninstallMessage({provider, processor}), L"Tessaline is removed");
+  Tree expected = before;
+  expected[L"Prov\\Profiles\\Default\\chart01.chr"] = RealisticProfile("EURUSD", 2);
+  expected[L"Prov\\Profiles\\Night\\chart01.chr"] = RealisticProfile("AUDUSD", 1);
+  expected[L"Proc\\profiles\\default\\chart01.chr"] = RealisticProfile("EURUSD", 2);
+  expected[L"Proc\\profiles\\Scalping\\chart05.chr"] = RealisticProfile("GBPUSD", 3);
+  EXPECT_EQ(Files(), expected);
+}
+
 TEST_F(WayBackTest, BackupThatCannotBeWrittenStopsTheRunBeforeTheChange) {
   temp_.WriteFile(L"Prov\\Tessaline", "a file in the way");
   const Tree before = Files();
