@@ -4,8 +4,9 @@
 # Where the bytes of a plain static link go (i686, Release): debug information of the static
 # runtime, which -s drops; libstdc++'s verbose terminate handler, which brings its demangler and
 # printf (about 70 KB); winpthreads (32 KB), which the posix thread model's unwinder and
-# exception allocator lock with. Section garbage collection is no help on i686: ld keeps every
-# .eh_frame, and those keep every function they describe.
+# exception allocator lock with; and the installer's own libraries compiled without sections of
+# their own, whose unused template instances the link could not drop (330 KB of 570 KB once the
+# installer went UTF-16).
 include_guard(GLOBAL)
 
 # The win32 thread model's runtime, from the same compiler built the other way. None of the
@@ -18,9 +19,19 @@ if(NOT status EQUAL 0 OR NOT EXISTS "${win32_libgcc}")
 endif()
 get_filename_component(TESSALINE_WIN32_RUNTIME_DIR "${win32_libgcc}" DIRECTORY CACHE)
 
+# A static library linked into a lean binary: compiled for size, one section per function and
+# object, so that the binary's link drops what it never calls (most of a library's template
+# instances, std::wstring's included).
+function(tessaline_lean_library target)
+  if(WIN32)
+    target_compile_options(${target} PRIVATE -Os -ffunction-sections -fdata-sections)
+  endif()
+endfunction()
+
 function(tessaline_lean_binary target)
   # Its own sources for size; the time goes to system calls, not to this code.
-  target_compile_options(${target} PRIVATE -Os)
+  target_compile_options(${target} PRIVATE -Os -ffunction-sections -fdata-sections)
+  target_link_options(${target} PRIVATE -Wl,--gc-sections)
   # Searched before the driver's own folder: libstdc++, libgcc and libgcc_eh come from here.
   target_link_directories(${target} BEFORE PRIVATE ${TESSALINE_WIN32_RUNTIME_DIR})
   # What the verbose handler prints goes to a stderr that a windowed program or a DLL in a

@@ -1,10 +1,11 @@
 #include "backup_folders.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <iterator>
 #include <optional>
 #include <utility>
+
+#include "decimal_text.h"
 
 namespace installer {
 
@@ -36,15 +37,14 @@ std::optional<int> AttemptOf(std::wstring_view name) {
 }  // namespace
 
 std::wstring BackupStamp(const LocalTime& time) {
-  wchar_t text[32];
-  std::swprintf(text, std::size(text), L"%04d%02d%02d-%02d%02d%02d", time.year, time.month, time.day, time.hour,
-                time.minute, time.second);
-  return text;
+  const auto two = [](int value) { return WideDecimalText(static_cast<unsigned>(value), 2); };
+  return WideDecimalText(static_cast<unsigned>(time.year), 4) + two(time.month) + two(time.day) + L"-" +
+         two(time.hour) + two(time.minute) + two(time.second);
 }
 
 std::wstring BackupFolderName(std::wstring_view stamp, int attempt) {
   std::wstring name(stamp);
-  if (attempt > 1) name += L"-" + std::to_wstring(attempt);
+  if (attempt > 1) name += L"-" + WideDecimalText(static_cast<unsigned>(attempt));
   return name;
 }
 

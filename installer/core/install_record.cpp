@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "decimal_text.h"
 #include "profile_text.h"
 
 namespace installer {
@@ -70,7 +71,7 @@ std::string InstallRecordText(const InstallRecord& record) {
   for (const RecordedFile& file : record) {
     lines.push_back("");
     lines.push_back("[" + file.path + "]");
-    lines.push_back("Size=" + std::to_string(file.size));
+    lines.push_back("Size=" + DecimalText(file.size));
     lines.push_back("Sha256=" + file.sha256);
     if (!file.original.empty()) lines.push_back("Original=" + file.original);
   }

@@ -1,16 +1,14 @@
 #include "data_folders.h"
 
 #include <windows.h>
-#include <knownfolders.h>
-#include <shlobj.h>
 
-#include <memory>
 
 #include "core/origin_text.h"
 #include "core/terminal_layout.h"
 #include "file_kinds.h"
 #include "text_file.h"
 #include "win32/find_enumeration.h"
+#include "win32/known_folders.h"
 #include "win32/long_path.h"
 #include "win32/wide_text.h"
 
@@ -31,19 +29,9 @@ ULONGLONG LastWriteTime(const std::wstring& path) {
   return (static_cast<ULONGLONG>(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime;
 }
 
-struct TaskMemoryFree {
-  void operator()(wchar_t* text) const { CoTaskMemFree(text); }
-};
-
 }  // namespace
 
-std::wstring RoamingApplicationDataFolder() {
-  wchar_t* path = nullptr;
-  const HRESULT result = SHGetKnownFolderPath(FOLDERID_RoamingAppData, 0, nullptr, &path);
-  const std::unique_ptr<wchar_t, TaskMemoryFree> owned(path);
-  if (FAILED(result) || !path) return std::wstring();
-  return path;
-}
+std::wstring RoamingApplicationDataFolder() { return win32::RoamingApplicationDataFolder(); }
 
 std::optional<std::wstring> OriginFolder(const std::wstring& dataFolder) {
   const std::optional<std::wstring> text = ReadSmallTextFile(PathIn(dataFolder, L"origin.txt"), kMaxOriginBytes);

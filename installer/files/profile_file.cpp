@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/decimal_text.h"
 #include "system_error.h"
 #include "win32/long_path.h"
 #include "win32/unique_handle.h"
@@ -50,7 +51,7 @@ win32::KernelHandle CreateTemporaryBeside(const std::wstring& path, const std::w
                                           TemporaryFile& temporary) {
   const std::wstring folder = FolderOf(longPath);
   for (int attempt = 0;; ++attempt) {
-    std::wstring temporaryPath = folder + L"\\~tessaline" + std::to_wstring(attempt) + L".tmp";
+    std::wstring temporaryPath = folder + L"\\~tessaline" + WideDecimalText(static_cast<unsigned>(attempt)) + L".tmp";
     win32::KernelHandle file(CreateFileW(temporaryPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                          FILE_ATTRIBUTE_NORMAL, nullptr));
     if (file) {

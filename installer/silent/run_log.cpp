@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include <cstdio>
+#include "core/decimal_text.h"
 
 #include "files/system_error.h"
 #include "win32/long_path.h"
@@ -15,10 +15,9 @@ namespace {
 std::string TimeStamp() {
   SYSTEMTIME now;
   GetLocalTime(&now);
-  char stamp[32];
-  std::snprintf(stamp, sizeof stamp, "%04u-%02u-%02u %02u:%02u:%02u", now.wYear, now.wMonth, now.wDay, now.wHour,
-                now.wMinute, now.wSecond);
-  return stamp;
+  const auto two = [](WORD value) { return DecimalText(value, 2); };
+  return DecimalText(now.wYear, 4) + "-" + two(now.wMonth) + "-" + two(now.wDay) + " " + two(now.wHour) + ":" +
+         two(now.wMinute) + ":" + two(now.wSecond);
 }
 
 // Line breaks inside a message (the two-line refusal) stay on one log line.

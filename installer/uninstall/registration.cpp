@@ -1,15 +1,13 @@
 #include "registration.h"
 
 #include <windows.h>
-#include <knownfolders.h>
-#include <shlobj.h>
 
-#include <memory>
 
 #include "files/file_digest.h"
 #include "files/install_error.h"
 #include "files/system_error.h"
 #include "tessaline_version.h"
+#include "win32/known_folders.h"
 #include "win32/long_path.h"
 #include "win32/unique_handle.h"
 #include "win32/wide_text.h"
@@ -22,16 +20,10 @@ namespace {
 constexpr const wchar_t* kProviderValue = L"TessalineProviderFolder";
 constexpr const wchar_t* kProcessorValue = L"TessalineProcessorFolder";
 
-struct TaskMemoryFree {
-  void operator()(wchar_t* text) const { CoTaskMemFree(text); }
-};
-
 std::wstring ProgramFilesFolder() {
-  wchar_t* path = nullptr;
-  const HRESULT result = SHGetKnownFolderPath(FOLDERID_ProgramFiles, 0, nullptr, &path);
-  const std::unique_ptr<wchar_t, TaskMemoryFree> owned(path);
-  if (FAILED(result) || !path) throw InstallError(L"Cannot find the program files folder");
-  return path;
+  std::wstring folder = win32::ProgramFilesFolder();
+  if (folder.empty()) throw InstallError(L"Cannot find the program files folder");
+  return folder;
 }
 
 // The full path of a terminal's data folder, upper case, without a trailing backslash: one
