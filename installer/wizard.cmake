@@ -21,6 +21,7 @@ target_link_options(installer PRIVATE -municode)
 set(TESSALINE_VERSION_MAJOR ${PROJECT_VERSION_MAJOR})
 math(EXPR TESSALINE_VERSION_MINOR "${PROJECT_VERSION_MINOR} + 0")
 configure_file(resources/tessaline_version.h.in ${CMAKE_BINARY_DIR}/generated/tessaline_version.h @ONLY)
+configure_file(resources/installer.manifest.in ${CMAKE_BINARY_DIR}/generated/installer.manifest @ONLY)
 target_include_directories(installer PRIVATE ${CMAKE_BINARY_DIR}/generated)
 
 # It must start on a machine that has nothing but the system's DLLs, and be a small download.
