@@ -12,6 +12,7 @@
 
 #include "core/expert_block.h"
 #include "files/data_folders.h"
+#include "folder_files.h"
 #include "handles.h"
 #include "installation_checks.h"
 #include "resources/control_ids.h"
@@ -329,6 +330,29 @@ TEST_F(WizardTest, AFailedRunIsReportedAndKeepsTheOptionsPage) {
   EXPECT_TRUE(FileExists(processor + L"\\experts\\Quorbin.ex4"));
   EXPECT_FALSE(FileExists(processor + L"\\experts\\Libraries\\StdLib.ex4"));
   EXPECT_EQ(ReadFileBytes(provider + L"\\Profiles\\Default\\p1.chr"), ChartProfile("EURUSD"));
+}
+
+// A chart runs one expert, and the terminal would keep only one of two: the chosen chart is refused.
+TEST_F(WizardTest, AChartThatRunsAnotherExpertIsRefusedBeforeAnythingChanges) {
+  const std::string runsMacd =
+      "<chart>\r\nid=1\r\nsymbol=EURUSD\r\nperiod=60\r\n<window>\r\nheight=100\r\n</window>\r\n"
+      "<expert>\r\nname=MACD Sample\r\nflags=279\r\n<inputs>\r\nLots=0.1\r\n</inputs>\r\n</expert>\r\n</chart>\r\n";
+  MakeTerminal(temp, L"provider", {{L"chart01.chr", runsMacd}, {L"chart02.chr", ChartProfile("USDJPY")}});
+  MakeTerminal(temp, L"processor", {{L"q1.chr", ChartProfile("GBPUSD")}});
+  const FolderFiles before = FilesBelow(temp.Path());
+  WizardSession wizard(exe, temp.Path());
+  wizard.NextToOptions();
+  wizard.PickFolder(id::PickPatchBtn1, {L"provider"});
+  wizard.PickFolder(id::PickPathBtn2, {tempName, L"processor"});
+  ASSERT_EQ(ComboSelectedText(wizard.Control(id::ChartList1)), L"EURUSD (chart01)");
+
+  wizard.Click(id::NextBtn2);
+  const auto message = wizard.TakeMessage();
+  EXPECT_EQ(message.text, L"Choose another chart: \"EURUSD (chart01)\" runs the expert \"MACD Sample\"");
+  EXPECT_FALSE(message.icon);
+  EXPECT_EQ(wizard.Focused(), wizard.Control(id::ChartList1));
+  EXPECT_TRUE(wizard.PageShown(id::Page2));
+  EXPECT_EQ(FilesBelow(temp.Path()), before);
 }
 
 // A terminal left running would write its profiles back over the edited ones: nothing is touched
