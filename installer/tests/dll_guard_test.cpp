@@ -16,8 +16,8 @@
 
 namespace {
 
-void Copy(const std::string& from, const std::string& to) {
-  ASSERT_TRUE(CopyFileA(from.c_str(), to.c_str(), TRUE)) << from << " -> " << to << ": " << GetLastError();
+void Copy(const std::wstring& from, const std::wstring& to) {
+  ASSERT_TRUE(CopyFileW(from.c_str(), to.c_str(), TRUE)) << from << " -> " << to << ": " << GetLastError();
 }
 
 struct GuardCase {
@@ -30,16 +30,16 @@ class DllGuardTest : public testing::TestWithParam<GuardCase> {};
 TEST_P(DllGuardTest, PlantedDllLoadsOnlyWithoutTheGuard) {
   const GuardCase& row = GetParam();
   const TempFolder downloads;
-  Copy(ExecutableFolder() + "\\guard_probe.exe", downloads / "guard_probe.exe");
-  Copy(ExecutableFolder() + "\\planted_library.dll", downloads / "dwmapi.dll");
+  Copy(ExecutableFolder() + L"\\guard_probe.exe", downloads / L"guard_probe.exe");
+  Copy(ExecutableFolder() + L"\\planted_library.dll", downloads / L"dwmapi.dll");
 
-  windriver::LaunchedProgram probe(downloads / "guard_probe.exe", downloads.Path(),
-                                   row.guarded ? "dwmapi.dll --guarded" : "dwmapi.dll");
+  windriver::LaunchedProgram probe(downloads / L"guard_probe.exe", downloads.Path(),
+                                   row.guarded ? L"dwmapi.dll --guarded" : L"dwmapi.dll");
   const std::optional<DWORD> exitCode = probe.WaitForExit();
   ASSERT_TRUE(exitCode.has_value()) << "the probe did not end";
   // Guarded or not, a dwmapi.dll loads: the system's one or the planted one.
   EXPECT_EQ(*exitCode, 0u);
-  EXPECT_EQ(FileExists(downloads / "dwmapi.dll.loaded"), row.plantedLoads);
+  EXPECT_EQ(FileExists(downloads / L"dwmapi.dll.loaded"), row.plantedLoads);
 }
 
 INSTANTIATE_TEST_SUITE_P(StartGuard, DllGuardTest,

@@ -4,10 +4,13 @@
 
 #include <stdexcept>
 
-std::string MakeTerminal(const TempFolder& temp, const std::string& name, const std::vector<ChartFile>& charts) {
-  temp.MakeFolder(name + "\\Experts\\Libraries");
-  temp.MakeFolder(name + "\\Experts\\Files");
-  for (const auto& [file, bytes] : charts) temp.WriteFile(name + "\\Profiles\\Default\\" + file, bytes);
+#include "win32/long_path.h"
+#include "win32/wide_text.h"
+
+std::wstring MakeTerminal(const TempFolder& temp, const std::wstring& name, const std::vector<ChartFile>& charts) {
+  temp.MakeFolder(name + L"\\Experts\\Libraries");
+  temp.MakeFolder(name + L"\\Experts\\Files");
+  for (const auto& [file, bytes] : charts) temp.WriteFile(name + L"\\Profiles\\Default\\" + file, bytes);
   return temp / name;
 }
 
@@ -15,17 +18,23 @@ std::string ChartProfile(const std::string& symbol) {
   return "<chart>\r\nid=1\r\nsymbol=" + symbol + "\r\nperiod=60\r\n<window>\r\nheight=100\r\n</window>\r\n</chart>\r\n";
 }
 
-const std::vector<std::string>& PackageFileNames() {
-  static const std::vector<std::string> names{"Vantrel.ex4", "Vantrel.dll", "Quorbin.ex4", "Quorbin.dll",
-                                              "StdLib.ex4"};
+const std::vector<std::wstring>& PackageFileNames() {
+  static const std::vector<std::wstring> names{L"Vantrel.ex4", L"Vantrel.dll", L"Quorbin.ex4", L"Quorbin.dll",
+                                               L"StdLib.ex4"};
   return names;
 }
 
-std::string PackageFileContent(const std::string& name) { return "package file " + name + "\r\n"; }
+std::string PackageFileContent(const std::wstring& name) {
+  return "package file " + win32::Utf8FromWide(name) + "\r\n";
+}
 
-std::string MakePackage(const TempFolder& temp) {
-  for (const std::string& name : PackageFileNames()) temp.WriteFile("package\\Files\\" + name, PackageFileContent(name));
-  const std::string exe = temp / "package\\installer.exe";
-  if (!CopyFileA(INSTALLER_EXE, exe.c_str(), FALSE)) throw std::runtime_error("cannot copy " INSTALLER_EXE);
+std::wstring MakePackage(const TempFolder& temp, const std::wstring& folder) {
+  for (const std::wstring& name : PackageFileNames()) {
+    temp.WriteFile(folder + L"\\Files\\" + name, PackageFileContent(name));
+  }
+  const std::wstring exe = temp / (folder + L"\\installer.exe");
+  if (!CopyFileW(L"" INSTALLER_EXE, win32::LongPath(exe).c_str(), FALSE)) {
+    throw std::runtime_error("cannot copy " INSTALLER_EXE);
+  }
   return exe;
 }

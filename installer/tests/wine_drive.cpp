@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "handles.h"
+#include "win32/wide_text.h"
 
 namespace {
 
@@ -36,12 +37,11 @@ void RunHostCommand(const std::string& program, const std::string& commandLine) 
 
 bool WineDrive::Available() { return UnixFileNameFunction() != nullptr && std::getenv("WINEPREFIX") != nullptr; }
 
-std::string WineDrive::UnixPath(const std::string& windowsPath) {
+std::string WineDrive::UnixPath(const std::wstring& windowsPath) {
   const UnixFileName toUnix = UnixFileNameFunction();
   if (!toUnix) throw std::runtime_error("not running under Wine");
-  std::wstring wide(windowsPath.begin(), windowsPath.end());
-  char* unixPath = toUnix(wide.c_str());
-  if (!unixPath) throw std::runtime_error("no host path for " + windowsPath);
+  char* unixPath = toUnix(windowsPath.c_str());
+  if (!unixPath) throw std::runtime_error("no host path for " + win32::Utf8FromWide(windowsPath));
   std::string result = unixPath;
   HeapFree(GetProcessHeap(), 0, unixPath);
   return result;

@@ -14,10 +14,10 @@ class WineDrive {
   WineDrive& operator=(const WineDrive&) = delete;
 
   char Letter() const { return letter_; }
-  std::string Root() const { return std::string(1, letter_) + ":\\"; }
+  std::wstring Root() const { return std::wstring(1, static_cast<wchar_t>(letter_)) + L":\\"; }
 
   static bool Available();                                  // running under Wine
-  static std::string UnixPath(const std::string& windowsPath);
+  static std::string UnixPath(const std::wstring& windowsPath);  // UTF-8, as the host names it
 
  private:
   char letter_ = 0;

@@ -10,13 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "core/expert_block.h"
 #include "files/data_folders.h"
+#include "folder_files.h"
 #include "handles.h"
+#include "installation_checks.h"
 #include "resources/control_ids.h"
 #include "running_terminal.h"
 #include "temp_folder.h"
 #include "terminal_folders.h"
 #include "utf16_text.h"
+#include "win32/wide_text.h"
 #include "wine_drive.h"
 #include "wizard_session.h"
 
@@ -26,13 +30,13 @@ namespace dlg = SelectDirFrmIds;
 
 namespace {
 
-std::string LastName(const std::string& path) { return path.substr(path.rfind('\\') + 1); }
+std::wstring LastName(const std::wstring& path) { return path.substr(path.rfind(L'\\') + 1); }
 
 class WizardTest : public ::testing::Test {
  protected:
   TempFolder temp;
-  const std::string exe = MakePackage(temp);
-  const std::string tempName = LastName(temp.Path());
+  const std::wstring exe = MakePackage(temp);
+  const std::wstring tempName = LastName(temp.Path());
 };
 
 TEST_F(WizardTest, PagesChangeOnlyByTheirButtonsAndFocusTheirFirstControl) {
@@ -69,50 +73,50 @@ TEST_F(WizardTest, PagesChangeOnlyByTheirButtonsAndFocusTheirFirstControl) {
   wizard.CloseFolderDialog(dlg::CloseBtn);
   EXPECT_TRUE(IsEnabled(wizard.Main()));
   EXPECT_EQ(wizard.Focused(), wizard.Control(id::NextBtn2));
-  EXPECT_EQ(Text(wizard.Control(id::ProviderPath)), "");
+  EXPECT_EQ(Text(wizard.Control(id::ProviderPath)), L"");
 }
 
 TEST_F(WizardTest, NextChecksBothRootsBeforeCopyingAnything) {
-  const std::string provider = MakeTerminal(temp, "provider", {});
+  const std::wstring provider = MakeTerminal(temp, L"provider", {});
   WizardSession wizard(exe, temp.Path());
   wizard.NextToOptions();
 
   wizard.Click(id::NextBtn2);
   const auto noRoots = wizard.TakeMessage();
-  EXPECT_EQ(noRoots.text, "Select signal provider's folder");
+  EXPECT_EQ(noRoots.text, L"Select signal provider's folder");
   EXPECT_FALSE(noRoots.icon);
   EXPECT_EQ(wizard.Focused(), wizard.Control(id::ProviderPath));
   EXPECT_TRUE(wizard.PageShown(id::Page2));
 
-  wizard.PickFolder(id::PickPatchBtn1, {"provider"});
+  wizard.PickFolder(id::PickPatchBtn1, {L"provider"});
   ASSERT_EQ(Text(wizard.Control(id::ProviderPath)), provider);
   wizard.Click(id::NextBtn2);
-  EXPECT_EQ(wizard.TakeMessage().text, "Select signal processor's folder");
+  EXPECT_EQ(wizard.TakeMessage().text, L"Select signal processor's folder");
   EXPECT_EQ(wizard.Focused(), wizard.Control(id::ProcessorPath));
 
   wizard.PickFolder(id::PickPathBtn2, {});  // the dialog still has the provider open
   ASSERT_EQ(Text(wizard.Control(id::ProcessorPath)), provider);
   wizard.Click(id::NextBtn2);
-  EXPECT_EQ(wizard.TakeMessage().text, "Select different folders for\r\nsignal provider and signal processor");
+  EXPECT_EQ(wizard.TakeMessage().text, L"Select different folders for\r\nsignal provider and signal processor");
   EXPECT_TRUE(wizard.PageShown(id::Page2));
-  EXPECT_FALSE(FileExists(provider + "\\experts\\Vantrel.ex4"));
-  EXPECT_FALSE(FileExists(provider + "\\experts\\Libraries\\StdLib.ex4"));
+  EXPECT_FALSE(FileExists(provider + L"\\experts\\Vantrel.ex4"));
+  EXPECT_FALSE(FileExists(provider + L"\\experts\\Libraries\\StdLib.ex4"));
 }
 
 TEST_F(WizardTest, AFolderThatIsNoTerminalRootChangesNothing) {
-  const std::string provider = MakeTerminal(temp, "provider", {{"chart01.chr", ChartProfile("EURUSD")},
-                                                               {"chart02.chr", ChartProfile("USDJPY")}});
-  temp.MakeFolder("plain\\Experts");
+  const std::wstring provider = MakeTerminal(temp, L"provider", {{L"chart01.chr", ChartProfile("EURUSD")},
+                                                                 {L"chart02.chr", ChartProfile("USDJPY")}});
+  temp.MakeFolder(L"plain\\Experts");
   WizardSession wizard(exe, temp.Path());
   wizard.NextToOptions();
-  wizard.PickFolder(id::PickPatchBtn1, {"provider"});
+  wizard.PickFolder(id::PickPatchBtn1, {L"provider"});
   const HWND list = wizard.Control(id::ChartList1);
-  const std::vector<std::string> charts{"EURUSD (chart01)", "USDJPY (chart02)"};
+  const std::vector<std::wstring> charts{L"EURUSD (chart01)", L"USDJPY (chart02)"};
   ASSERT_EQ(ComboItems(list), charts);
 
-  wizard.PickFolder(id::PickPatchBtn1, {tempName, "plain"});
+  wizard.PickFolder(id::PickPatchBtn1, {tempName, L"plain"});
   const auto message = wizard.TakeMessage();
-  EXPECT_EQ(message.text, "It is not Meta Trader 4 root folder");
+  EXPECT_EQ(message.text, L"It is not Meta Trader 4 root folder");
   EXPECT_FALSE(message.icon);
   EXPECT_EQ(Text(wizard.Control(id::ProviderPath)), provider);
   EXPECT_EQ(ComboItems(list), charts);
@@ -120,23 +124,23 @@ TEST_F(WizardTest, AFolderThatIsNoTerminalRootChangesNothing) {
 }
 
 TEST_F(WizardTest, ChartListsFollowTheChosenFolderAndTheCheckBox) {
-  MakeTerminal(temp, "a", {{"chart01.chr", ChartProfile("EURUSD")},
-                           {"chart02.chr", "<chart>\r\nSYMBOL=gbpusd\r\n</chart>\r\n"},
-                           {"chart03.chr", "<chart>\r\nperiod=60\r\n</chart>\r\n"}});
-  MakeTerminal(temp, "b", {});  // no Profiles\Default at all
+  MakeTerminal(temp, L"a", {{L"chart01.chr", ChartProfile("EURUSD")},
+                            {L"chart02.chr", "<chart>\r\nSYMBOL=gbpusd\r\n</chart>\r\n"},
+                            {L"chart03.chr", "<chart>\r\nperiod=60\r\n</chart>\r\n"}});
+  MakeTerminal(temp, L"b", {});  // no Profiles\Default at all
   WizardSession wizard(exe, temp.Path());
   wizard.NextToOptions();
   const HWND list = wizard.Control(id::ChartList2);
 
-  wizard.PickFolder(id::PickPathBtn2, {"a"});
-  EXPECT_EQ(ComboItems(list), (std::vector<std::string>{"EURUSD (chart01)", "gbpusd (chart02)"}));
+  wizard.PickFolder(id::PickPathBtn2, {L"a"});
+  EXPECT_EQ(ComboItems(list), (std::vector<std::wstring>{L"EURUSD (chart01)", L"gbpusd (chart02)"}));
   EXPECT_EQ(ComboSelection(list), 0);
-  EXPECT_EQ(ComboSelectedText(list), "EURUSD (chart01)");
+  EXPECT_EQ(ComboSelectedText(list), L"EURUSD (chart01)");
 
-  wizard.PickFolder(id::PickPathBtn2, {tempName, "b"});
+  wizard.PickFolder(id::PickPathBtn2, {tempName, L"b"});
   EXPECT_TRUE(ComboItems(list).empty());
   EXPECT_EQ(ComboSelection(list), -1);
-  EXPECT_EQ(Text(wizard.Control(id::ProcessorPath)), temp / "b");
+  EXPECT_EQ(Text(wizard.Control(id::ProcessorPath)), temp / L"b");
 
   const HWND check = wizard.Control(id::InstallEADest);
   ASSERT_TRUE(IsChecked(check));
@@ -153,52 +157,52 @@ TEST_F(WizardTest, ChartListsFollowTheChosenFolderAndTheCheckBox) {
 // Today's terminals keep their charts in a data folder under the user's application data, whose
 // origin.txt names the installation folder the user picks.
 TEST_F(WizardTest, AnInstallationFolderListsTheChartsOfItsDataFolder) {
-  const TempFolder data(installer::RoamingApplicationDataFolder() + "\\MetaQuotes\\Terminal");
-  const std::string dataName = LastName(data.Path());
+  const TempFolder data(installer::RoamingApplicationDataFolder() + L"\\MetaQuotes\\Terminal");
+  const std::wstring dataName = LastName(data.Path());
   // The installation is placed inside its data folder, so that the dialog reaches both from one
   // starting folder.
-  const std::string installation = data / "inst";
-  data.WriteFile("inst\\terminal.exe", "MZ");
-  data.MakeFolder("MQL4\\Libraries");
-  data.WriteFile("profiles\\default\\chart01.chr", ChartProfile("EURUSD"));
-  data.WriteFile("origin.txt", Utf16LEWithMark(installation));
+  const std::wstring installation = data / L"inst";
+  data.WriteFile(L"inst\\terminal.exe", "MZ");
+  data.MakeFolder(L"MQL4\\Libraries");
+  data.WriteFile(L"profiles\\default\\chart01.chr", ChartProfile("EURUSD"));
+  data.WriteFile(L"origin.txt", Utf16LEWithMark(installation));
   WizardSession wizard(exe, data.Path().substr(0, data.Path().rfind('\\')));
   wizard.NextToOptions();
 
-  wizard.PickFolder(id::PickPathBtn2, {dataName, "inst"});
+  wizard.PickFolder(id::PickPathBtn2, {dataName, L"inst"});
   EXPECT_EQ(Text(wizard.Control(id::ProcessorPath)), installation);
-  EXPECT_EQ(ComboItems(wizard.Control(id::ChartList2)), std::vector<std::string>{"EURUSD (chart01)"});
+  EXPECT_EQ(ComboItems(wizard.Control(id::ChartList2)), std::vector<std::wstring>{L"EURUSD (chart01)"});
 
   // The data folder itself is the same terminal, spelled another way.
   wizard.PickFolder(id::PickPatchBtn1, {dataName});
   EXPECT_EQ(Text(wizard.Control(id::ProviderPath)), data.Path());
-  EXPECT_EQ(ComboItems(wizard.Control(id::ChartList1)), std::vector<std::string>{"EURUSD (chart01)"});
+  EXPECT_EQ(ComboItems(wizard.Control(id::ChartList1)), std::vector<std::wstring>{L"EURUSD (chart01)"});
   wizard.Click(id::NextBtn2);
-  EXPECT_EQ(wizard.TakeMessage().text, "Select different folders for\r\nsignal provider and signal processor");
+  EXPECT_EQ(wizard.TakeMessage().text, L"Select different folders for\r\nsignal provider and signal processor");
   EXPECT_TRUE(wizard.PageShown(id::Page2));
-  EXPECT_FALSE(FileExists(data / "MQL4\\Experts\\Quorbin.ex4"));
-  EXPECT_FALSE(FileExists(data / "MQL4\\Libraries\\Vantrel.dll"));
-  EXPECT_EQ(ReadFileBytes(data / "profiles\\default\\chart01.chr"), ChartProfile("EURUSD"));
+  EXPECT_FALSE(FileExists(data / L"MQL4\\Experts\\Quorbin.ex4"));
+  EXPECT_FALSE(FileExists(data / L"MQL4\\Libraries\\Vantrel.dll"));
+  EXPECT_EQ(ReadFileBytes(data / L"profiles\\default\\chart01.chr"), ChartProfile("EURUSD"));
 }
 
 TEST_F(WizardTest, AProfileThatCannotBeReadIsReportedByTheDefaultErrorDisplay) {
-  const std::string root = MakeTerminal(temp, "t", {{"a.chr", ChartProfile("EURUSD")},
-                                                   {"b.chr", ChartProfile("USDJPY")}});
+  const std::wstring root = MakeTerminal(temp, L"t", {{L"a.chr", ChartProfile("EURUSD")},
+                                                      {L"b.chr", ChartProfile("USDJPY")}});
   // Held open without sharing, the profile cannot be read while the list is filled.
-  const UniqueHandle locked(CreateFileA((root + "\\Profiles\\Default\\b.chr").c_str(), GENERIC_READ, 0, nullptr,
+  const UniqueHandle locked(CreateFileW((root + L"\\Profiles\\Default\\b.chr").c_str(), GENERIC_READ, 0, nullptr,
                                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   ASSERT_TRUE(locked);
   WizardSession wizard(exe, temp.Path());
   wizard.NextToOptions();
-  wizard.PickFolder(id::PickPatchBtn1, {"t"});
+  wizard.PickFolder(id::PickPatchBtn1, {L"t"});
 
   const auto error = wizard.TakeMessage();
-  EXPECT_EQ(error.text.rfind("Cannot open file \"" + root + "\\Profiles\\Default\\b.chr\". ", 0), 0u) << error.text;
+  EXPECT_EQ(error.text.rfind(L"Cannot open file \"" + root + L"\\Profiles\\Default\\b.chr\". ", 0), 0u) << error.text;
   EXPECT_EQ(error.text.back(), '.');
   EXPECT_TRUE(error.icon);
   EXPECT_EQ(Text(wizard.Control(id::ProviderPath)), root);
   const HWND list = wizard.Control(id::ChartList1);
-  EXPECT_EQ(ComboItems(list), std::vector<std::string>{"EURUSD (a)"});
+  EXPECT_EQ(ComboItems(list), std::vector<std::wstring>{L"EURUSD (a)"});
   EXPECT_EQ(ComboSelection(list), -1);
   EXPECT_TRUE(wizard.Program().IsRunning());
 }
@@ -212,22 +216,22 @@ void ChooseDrive(WizardSession& wizard, char letter) {
 }
 
 TEST_F(WizardTest, FolderDialogYieldsTheOpenFolderAndKeepsItsState) {
-  const std::string root = MakeTerminal(temp, "root", {{"a.chr", ChartProfile("EURUSD")}});
-  temp.MakeFolder("root\\.dotted");
-  temp.MakeFolder("root\\hidden");
-  ASSERT_TRUE(SetFileAttributesA((root + "\\hidden").c_str(), FILE_ATTRIBUTE_HIDDEN));
-  ASSERT_TRUE(GetFileAttributesA((root + "\\hidden").c_str()) & FILE_ATTRIBUTE_HIDDEN);
+  const std::wstring root = MakeTerminal(temp, L"root", {{L"a.chr", ChartProfile("EURUSD")}});
+  temp.MakeFolder(L"root\\.dotted");
+  temp.MakeFolder(L"root\\hidden");
+  ASSERT_TRUE(SetFileAttributesW((root + L"\\hidden").c_str(), FILE_ATTRIBUTE_HIDDEN));
+  ASSERT_TRUE(GetFileAttributesW((root + L"\\hidden").c_str()) & FILE_ATTRIBUTE_HIDDEN);
   WizardSession wizard(exe, root);
   wizard.NextToOptions();
 
   // Opens on the current folder; a highlighted sub-folder is not opened.
   const HWND dialog = wizard.OpenFolderDialog(id::PickPatchBtn1);
-  const std::vector<std::string> rows = wizard.FolderRows();
+  const std::vector<std::wstring> rows = wizard.FolderRows();
   ASSERT_GE(rows.size(), 3u);
-  EXPECT_EQ(rows[0], "C:\\");
-  EXPECT_EQ(std::vector<std::string>(rows.end() - 3, rows.end()),
-            (std::vector<std::string>{"root", "Experts", "Profiles"}));
-  wizard.HighlightRow("Experts");
+  EXPECT_EQ(rows[0], L"C:\\");
+  EXPECT_EQ(std::vector<std::wstring>(rows.end() - 3, rows.end()),
+            (std::vector<std::wstring>{L"root", L"Experts", L"Profiles"}));
+  wizard.HighlightRow(L"Experts");
   wizard.CloseFolderDialog(dlg::SelectBtn);
   EXPECT_EQ(Text(wizard.Control(id::ProviderPath)), root);
 
@@ -235,42 +239,42 @@ TEST_F(WizardTest, FolderDialogYieldsTheOpenFolderAndKeepsItsState) {
   // nothing but keeps the open folder, the highlight and the place.
   wizard.OpenFolderDialog(id::PickPatchBtn1);
   const RECT place = ScreenRect(dialog);
-  wizard.HighlightRow("Profiles");
+  wizard.HighlightRow(L"Profiles");
   const HWND list = wizard.DialogControl(dlg::FolderList);
   PressKey(list, VK_ESCAPE);
   PressKey(list, VK_RETURN);
   EXPECT_TRUE(IsVisible(dialog));
-  EXPECT_EQ(wizard.FolderRows().back(), "Default");
+  EXPECT_EQ(wizard.FolderRows().back(), L"Default");
   PressKey(list, VK_DOWN);  // moving the highlight opens nothing
-  EXPECT_EQ(wizard.FolderRows().back(), "Default");
+  EXPECT_EQ(wizard.FolderRows().back(), L"Default");
   wizard.CloseFolderDialog(dlg::CloseBtn);
   EXPECT_EQ(Text(wizard.Control(id::ProviderPath)), root);
 
   wizard.OpenFolderDialog(id::PickPatchBtn1);
-  const std::vector<std::string> kept = wizard.FolderRows();
+  const std::vector<std::wstring> kept = wizard.FolderRows();
   ASSERT_FALSE(kept.empty());
-  EXPECT_EQ(kept.back(), "Default");
-  EXPECT_EQ(kept[static_cast<std::size_t>(ListSelection(list))], "Default");
+  EXPECT_EQ(kept.back(), L"Default");
+  EXPECT_EQ(kept[static_cast<std::size_t>(ListSelection(list))], L"Default");
   const RECT again = ScreenRect(dialog);
   EXPECT_EQ(again.left, place.left);
   EXPECT_EQ(again.top, place.top);
-  wizard.OpenRow("root");
+  wizard.OpenRow(L"root");
   wizard.CloseFolderDialog(dlg::SelectBtn);
   EXPECT_EQ(Text(wizard.Control(id::ProviderPath)), root);
 }
 
 TEST_F(WizardTest, ADriveRootKeepsItsBackslash) {
   if (!WineDrive::Available()) GTEST_SKIP() << "maps a drive letter the way Wine does";
-  MakeTerminal(temp, "drive", {{"a.chr", ChartProfile("EURUSD")}});
-  const WineDrive drive(WineDrive::UnixPath(temp / "drive"));
+  MakeTerminal(temp, L"drive", {{L"a.chr", ChartProfile("EURUSD")}});
+  const WineDrive drive(WineDrive::UnixPath(temp / L"drive"));
   WizardSession wizard(exe, temp.Path());
   wizard.NextToOptions();
   wizard.OpenFolderDialog(id::PickPatchBtn1);
   ChooseDrive(wizard, drive.Letter());
-  EXPECT_EQ(wizard.FolderRows(), (std::vector<std::string>{drive.Root(), "Experts", "Profiles"}));
+  EXPECT_EQ(wizard.FolderRows(), (std::vector<std::wstring>{drive.Root(), L"Experts", L"Profiles"}));
   wizard.CloseFolderDialog(dlg::SelectBtn);
   EXPECT_EQ(Text(wizard.Control(id::ProviderPath)), drive.Root());
-  EXPECT_EQ(ComboItems(wizard.Control(id::ChartList1)), std::vector<std::string>{"EURUSD (a)"});
+  EXPECT_EQ(ComboItems(wizard.Control(id::ChartList1)), std::vector<std::wstring>{L"EURUSD (a)"});
 }
 
 TEST_F(WizardTest, ADriveThatCannotBeOpenedKeepsThePreviousFolder) {
@@ -279,180 +283,188 @@ TEST_F(WizardTest, ADriveThatCannotBeOpenedKeepsThePreviousFolder) {
   WizardSession wizard(exe, temp.Path());
   wizard.NextToOptions();
   wizard.OpenFolderDialog(id::PickPatchBtn1);
-  wizard.OpenRow("package");
-  const std::vector<std::string> before = wizard.FolderRows();
+  wizard.OpenRow(L"package");
+  const std::vector<std::wstring> before = wizard.FolderRows();
   ChooseDrive(wizard, drive.Letter());
   const auto error = wizard.TakeMessage();
-  EXPECT_EQ(error.text, "I/O error 3.");  // the system's code: a missing path here, 21 for a drive not ready
+  EXPECT_EQ(error.text, L"I/O error 3.");  // the system's code: a missing path here, 21 for a drive not ready
   EXPECT_TRUE(error.icon);
-  EXPECT_EQ(ComboSelectedText(wizard.DialogControl(dlg::Drive)), std::string(1, static_cast<char>(drive.Letter() - 'A' + 'a')) + ":");
+  EXPECT_EQ(ComboSelectedText(wizard.DialogControl(dlg::Drive)), std::wstring(1, static_cast<wchar_t>(drive.Letter() - 'A' + 'a')) + L":");
   EXPECT_EQ(wizard.FolderRows(), before);
   ChooseDrive(wizard, 'C');  // the drive of the open folder: it stays open
   EXPECT_EQ(wizard.FolderRows(), before);
   wizard.CloseFolderDialog(dlg::SelectBtn);
-  EXPECT_EQ(Text(wizard.Control(id::ProviderPath)), "");  // the open folder is no terminal root
-  EXPECT_EQ(wizard.TakeMessage().text, "It is not Meta Trader 4 root folder");
+  EXPECT_EQ(Text(wizard.Control(id::ProviderPath)), L"");  // the open folder is no terminal root
+  EXPECT_EQ(wizard.TakeMessage().text, L"It is not Meta Trader 4 root folder");
 }
 
 TEST_F(WizardTest, CloseBoxesCancelTheDialogAndEndTheProgram) {
-  MakeTerminal(temp, "provider", {});
+  MakeTerminal(temp, L"provider", {});
   WizardSession wizard(exe, temp.Path());
   wizard.NextToOptions();
   const HWND dialog = wizard.OpenFolderDialog(id::PickPatchBtn1);
-  wizard.OpenRow("provider");
+  wizard.OpenRow(L"provider");
   KeyChord(dialog, {VK_MENU, VK_F4});
   ASSERT_TRUE(WaitUntil([&] { return !IsVisible(dialog); }));
   EXPECT_TRUE(IsEnabled(wizard.Main()));
-  EXPECT_EQ(Text(wizard.Control(id::ProviderPath)), "");
+  EXPECT_EQ(Text(wizard.Control(id::ProviderPath)), L"");
 
   KeyChord(wizard.Main(), {VK_MENU, VK_F4});
   EXPECT_EQ(wizard.Program().WaitForExit(), std::optional<DWORD>(0));
 }
 
 TEST_F(WizardTest, AFailedRunIsReportedAndKeepsTheOptionsPage) {
-  const std::string provider = MakeTerminal(temp, "provider", {{"p1.chr", ChartProfile("EURUSD")}});
-  const std::string processor = MakeTerminal(temp, "processor", {{"q1.chr", ChartProfile("GBPUSD")}});
-  ASSERT_TRUE(DeleteFileA((temp / "package\\Files\\Quorbin.dll").c_str()));
+  const std::wstring provider = MakeTerminal(temp, L"provider", {{L"p1.chr", ChartProfile("EURUSD")}});
+  const std::wstring processor = MakeTerminal(temp, L"processor", {{L"q1.chr", ChartProfile("GBPUSD")}});
+  ASSERT_TRUE(DeleteFileW((temp / L"package\\Files\\Quorbin.dll").c_str()));
   WizardSession wizard(exe, temp.Path());
   wizard.NextToOptions();
-  wizard.PickFolder(id::PickPatchBtn1, {"provider"});
-  wizard.PickFolder(id::PickPathBtn2, {tempName, "processor"});
+  wizard.PickFolder(id::PickPatchBtn1, {L"provider"});
+  wizard.PickFolder(id::PickPathBtn2, {tempName, L"processor"});
 
   wizard.Click(id::NextBtn2);
   const auto message = wizard.TakeMessage();
-  EXPECT_EQ(message.text, "Can not copy Quorbin.dll");
+  EXPECT_EQ(message.text, L"Can not copy Quorbin.dll");
   EXPECT_FALSE(message.icon);
   EXPECT_TRUE(wizard.PageShown(id::Page2));
-  EXPECT_TRUE(FileExists(processor + "\\experts\\Quorbin.ex4"));
-  EXPECT_FALSE(FileExists(processor + "\\experts\\Libraries\\StdLib.ex4"));
-  EXPECT_EQ(ReadFileBytes(provider + "\\Profiles\\Default\\p1.chr"), ChartProfile("EURUSD"));
+  EXPECT_TRUE(FileExists(processor + L"\\experts\\Quorbin.ex4"));
+  EXPECT_FALSE(FileExists(processor + L"\\experts\\Libraries\\StdLib.ex4"));
+  EXPECT_EQ(ReadFileBytes(provider + L"\\Profiles\\Default\\p1.chr"), ChartProfile("EURUSD"));
+}
+
+// A chart runs one expert, and the terminal would keep only one of two: the chosen chart is refused.
+TEST_F(WizardTest, AChartThatRunsAnotherExpertIsRefusedBeforeAnythingChanges) {
+  const std::string runsMacd =
+      "<chart>\r\nid=1\r\nsymbol=EURUSD\r\nperiod=60\r\n<window>\r\nheight=100\r\n</window>\r\n"
+      "<expert>\r\nname=MACD Sample\r\nflags=279\r\n<inputs>\r\nLots=0.1\r\n</inputs>\r\n</expert>\r\n</chart>\r\n";
+  MakeTerminal(temp, L"provider", {{L"chart01.chr", runsMacd}, {L"chart02.chr", ChartProfile("USDJPY")}});
+  MakeTerminal(temp, L"processor", {{L"q1.chr", ChartProfile("GBPUSD")}});
+  const FolderFiles before = FilesBelow(temp.Path());
+  WizardSession wizard(exe, temp.Path());
+  wizard.NextToOptions();
+  wizard.PickFolder(id::PickPatchBtn1, {L"provider"});
+  wizard.PickFolder(id::PickPathBtn2, {tempName, L"processor"});
+  ASSERT_EQ(ComboSelectedText(wizard.Control(id::ChartList1)), L"EURUSD (chart01)");
+
+  wizard.Click(id::NextBtn2);
+  const auto message = wizard.TakeMessage();
+  EXPECT_EQ(message.text, L"Choose another chart: \"EURUSD (chart01)\" runs the expert \"MACD Sample\"");
+  EXPECT_FALSE(message.icon);
+  EXPECT_EQ(wizard.Focused(), wizard.Control(id::ChartList1));
+  EXPECT_TRUE(wizard.PageShown(id::Page2));
+  EXPECT_EQ(FilesBelow(temp.Path()), before);
 }
 
 // A terminal left running would write its profiles back over the edited ones: nothing is touched
 // until it ends. A terminal.exe running from a folder not chosen runs throughout and stops nothing.
 TEST_F(WizardTest, ARunningChosenTerminalStopsTheRunUntilItEnds) {
-  const RunningTerminal elsewhere(MakeTerminal(temp, "elsewhere", {{"e1.chr", ChartProfile("EURUSD")}}));
+  const RunningTerminal elsewhere(MakeTerminal(temp, L"elsewhere", {{L"e1.chr", ChartProfile("EURUSD")}}));
   const struct {
-    const char* side;
+    const wchar_t* side;
     int field;
-  } sides[] = {{"provider", id::ProviderPath}, {"processor", id::ProcessorPath}};
+  } sides[] = {{L"provider", id::ProviderPath}, {L"processor", id::ProcessorPath}};
   for (const auto& side : sides) {
     SCOPED_TRACE(side.side);
-    const std::string round = std::string(side.side) + " runs";
-    const std::string provider = MakeTerminal(temp, round + "\\provider", {{"p1.chr", ChartProfile("EURUSD")},
-                                                                           {"p2.chr", ChartProfile("USDJPY")}});
-    const std::string processor = MakeTerminal(temp, round + "\\processor", {{"q1.chr", ChartProfile("GBPUSD")}});
-    const std::string runningFolder = side.field == id::ProviderPath ? provider : processor;
-    std::map<std::string, std::string> profiles;
-    for (const std::string& path : {provider + "\\Profiles\\Default\\p1.chr", provider + "\\Profiles\\Default\\p2.chr",
-                                    processor + "\\Profiles\\Default\\q1.chr"}) {
+    const std::wstring round = std::wstring(side.side) + L" runs";
+    const std::wstring provider = MakeTerminal(temp, round + L"\\provider", {{L"p1.chr", ChartProfile("EURUSD")},
+                                                                             {L"p2.chr", ChartProfile("USDJPY")}});
+    const std::wstring processor = MakeTerminal(temp, round + L"\\processor", {{L"q1.chr", ChartProfile("GBPUSD")}});
+    const std::wstring runningFolder = side.field == id::ProviderPath ? provider : processor;
+    std::map<std::wstring, std::string> profiles;
+    for (const std::wstring& path : {provider + L"\\Profiles\\Default\\p1.chr", provider + L"\\Profiles\\Default\\p2.chr",
+                                     processor + L"\\Profiles\\Default\\q1.chr"}) {
       profiles[path] = ReadFileBytes(path);
     }
-    const std::string copies[] = {
-        provider + "\\experts\\Vantrel.ex4",  provider + "\\experts\\Libraries\\Vantrel.dll",
-        provider + "\\experts\\Libraries\\StdLib.ex4", processor + "\\experts\\Quorbin.ex4",
-        processor + "\\experts\\Libraries\\Quorbin.dll", processor + "\\experts\\Libraries\\StdLib.ex4"};
+    const std::wstring copies[] = {
+        provider + L"\\experts\\Vantrel.ex4",  provider + L"\\experts\\Libraries\\Vantrel.dll",
+        provider + L"\\experts\\Libraries\\StdLib.ex4", processor + L"\\experts\\Quorbin.ex4",
+        processor + L"\\experts\\Libraries\\Quorbin.dll", processor + L"\\experts\\Libraries\\StdLib.ex4"};
 
     RunningTerminal running(runningFolder);
     WizardSession wizard(exe, temp / round);
     wizard.NextToOptions();
-    wizard.PickFolder(id::PickPatchBtn1, {"provider"});
-    wizard.PickFolder(id::PickPathBtn2, {round, "processor"});
+    wizard.PickFolder(id::PickPatchBtn1, {L"provider"});
+    wizard.PickFolder(id::PickPathBtn2, {round, L"processor"});
     ASSERT_EQ(Text(wizard.Control(id::ProcessorPath)), processor);
 
     wizard.Click(id::NextBtn2);
     const auto message = wizard.TakeMessage();
-    EXPECT_EQ(message.text, "Close the Meta Trader 4 terminal running in \"" + runningFolder + "\"");
+    EXPECT_EQ(message.text, L"Close the Meta Trader 4 terminal running in \"" + runningFolder + L"\"");
     EXPECT_FALSE(message.icon);
     EXPECT_EQ(wizard.Focused(), wizard.Control(side.field));
     EXPECT_TRUE(wizard.PageShown(id::Page2));
-    for (const std::string& copy : copies) EXPECT_FALSE(FileExists(copy)) << copy;
+    for (const std::wstring& copy : copies) EXPECT_FALSE(FileExists(copy)) << copy;
     for (const auto& [path, bytes] : profiles) EXPECT_EQ(ReadFileBytes(path), bytes) << path;
 
     ASSERT_EQ(running.End(), std::optional<DWORD>(0));
     wizard.Click(id::NextBtn2);
     ASSERT_TRUE(WaitUntil([&] { return wizard.PageShown(id::Page3); }))
-        << (wizard.MessageShowing() ? wizard.TakeMessage().text : "");
-    for (const std::string& copy : copies) EXPECT_TRUE(FileExists(copy)) << copy;
-    EXPECT_NE(ReadFileBytes(provider + "\\Profiles\\Default\\p1.chr").find("name=Vantrel\r\n"), std::string::npos);
-    EXPECT_NE(ReadFileBytes(processor + "\\Profiles\\Default\\q1.chr").find("name=Quorbin\r\n"), std::string::npos);
+        << (wizard.MessageShowing() ? wizard.TakeMessage().text : L"");
+    for (const std::wstring& copy : copies) EXPECT_TRUE(FileExists(copy)) << copy;
+    EXPECT_NE(ReadFileBytes(provider + L"\\Profiles\\Default\\p1.chr").find("name=Vantrel\r\n"), std::string::npos);
+    EXPECT_NE(ReadFileBytes(processor + L"\\Profiles\\Default\\q1.chr").find("name=Quorbin\r\n"), std::string::npos);
   }
 }
 
 // Today's terminal runs from its installation folder while its files live in its data folder.
 TEST_F(WizardTest, ARunningTerminalIsFoundInTheInstallationFolderOfItsDataFolder) {
-  const TempFolder data(installer::RoamingApplicationDataFolder() + "\\MetaQuotes\\Terminal");
-  const std::string installation = temp / "inst";
-  data.MakeFolder("MQL4\\Experts");
-  data.MakeFolder("MQL4\\Libraries");
-  data.WriteFile("profiles\\default\\q1.chr", ChartProfile("GBPUSD"));
-  data.WriteFile("origin.txt", Utf16LEWithMark(installation));
-  MakeTerminal(temp, "provider", {{"p1.chr", ChartProfile("EURUSD")}});
-  temp.MakeFolder("inst");
+  const TempFolder data(installer::RoamingApplicationDataFolder() + L"\\MetaQuotes\\Terminal");
+  const std::wstring installation = temp / L"inst";
+  data.MakeFolder(L"MQL4\\Experts");
+  data.MakeFolder(L"MQL4\\Libraries");
+  data.WriteFile(L"profiles\\default\\q1.chr", ChartProfile("GBPUSD"));
+  data.WriteFile(L"origin.txt", Utf16LEWithMark(installation));
+  MakeTerminal(temp, L"provider", {{L"p1.chr", ChartProfile("EURUSD")}});
+  temp.MakeFolder(L"inst");
   RunningTerminal running(installation);
   WizardSession wizard(exe, temp.Path());
   wizard.NextToOptions();
-  wizard.PickFolder(id::PickPatchBtn1, {"provider"});
-  wizard.PickFolder(id::PickPathBtn2, {tempName, "inst"});
-  ASSERT_EQ(ComboItems(wizard.Control(id::ChartList2)), std::vector<std::string>{"GBPUSD (q1)"});
+  wizard.PickFolder(id::PickPatchBtn1, {L"provider"});
+  wizard.PickFolder(id::PickPathBtn2, {tempName, L"inst"});
+  ASSERT_EQ(ComboItems(wizard.Control(id::ChartList2)), std::vector<std::wstring>{L"GBPUSD (q1)"});
 
   wizard.Click(id::NextBtn2);
-  EXPECT_EQ(wizard.TakeMessage().text, "Close the Meta Trader 4 terminal running in \"" + installation + "\"");
+  EXPECT_EQ(wizard.TakeMessage().text, L"Close the Meta Trader 4 terminal running in \"" + installation + L"\"");
   EXPECT_EQ(wizard.Focused(), wizard.Control(id::ProcessorPath));
-  EXPECT_FALSE(FileExists(data / "MQL4\\Libraries\\Quorbin.dll"));
-  EXPECT_EQ(ReadFileBytes(data / "profiles\\default\\q1.chr"), ChartProfile("GBPUSD"));
+  EXPECT_FALSE(FileExists(data / L"MQL4\\Libraries\\Quorbin.dll"));
+  EXPECT_EQ(ReadFileBytes(data / L"profiles\\default\\q1.chr"), ChartProfile("GBPUSD"));
 
   ASSERT_EQ(running.End(), std::optional<DWORD>(0));
   wizard.Click(id::NextBtn2);
   ASSERT_TRUE(WaitUntil([&] { return wizard.PageShown(id::Page3); }))
-      << (wizard.MessageShowing() ? wizard.TakeMessage().text : "");
-  EXPECT_TRUE(FileExists(data / "MQL4\\Libraries\\Quorbin.dll"));
-  EXPECT_NE(ReadFileBytes(data / "profiles\\default\\q1.chr").find("SourceDir=" + data.Path() + "\\MQL4\\Files\r\n"),
-            std::string::npos);
+      << (wizard.MessageShowing() ? wizard.TakeMessage().text : L"");
+  EXPECT_TRUE(FileExists(data / L"MQL4\\Libraries\\Quorbin.dll"));
+  EXPECT_NE(
+      ReadFileBytes(data / L"profiles\\default\\q1.chr").find("SourceDir=" + data.AnsiPath() + "\\MQL4\\Files\r\n"),
+      std::string::npos);
 }
 
 TEST_F(WizardTest, InstallsThroughTheWindow) {
-  const std::string provider = MakeTerminal(temp, "provider", {{"p1.chr", ChartProfile("EURUSD")},
-                                                               {"p2.chr", ChartProfile("USDJPY")}});
-  const std::string processor = MakeTerminal(temp, "processor", {{"q1.chr", ChartProfile("GBPUSD")}});
+  const std::wstring provider = MakeTerminal(temp, L"provider", {{L"p1.chr", ChartProfile("EURUSD")},
+                                                                 {L"p2.chr", ChartProfile("USDJPY")}});
+  const std::wstring processor = MakeTerminal(temp, L"processor", {{L"q1.chr", ChartProfile("GBPUSD")}});
   WizardSession wizard(exe, temp.Path());
   wizard.NextToOptions();
-  wizard.PickFolder(id::PickPatchBtn1, {"provider"});
-  wizard.PickFolder(id::PickPathBtn2, {tempName, "processor"});
+  wizard.PickFolder(id::PickPatchBtn1, {L"provider"});
+  wizard.PickFolder(id::PickPathBtn2, {tempName, L"processor"});
 
   const HWND list = wizard.Control(id::ChartList1);
   Click(list);
   PressKey(list, VK_DOWN);
   PressKey(list, VK_RETURN);
-  ASSERT_EQ(ComboSelectedText(list), "USDJPY (p2)");
+  ASSERT_EQ(ComboSelectedText(list), L"USDJPY (p2)");
 
   wizard.Click(id::NextBtn2);
-  ASSERT_TRUE(WaitUntil([&] { return wizard.PageShown(id::Page3); })) << (wizard.MessageShowing() ? wizard.TakeMessage().text : "");
+  ASSERT_TRUE(WaitUntil([&] { return wizard.PageShown(id::Page3); })) << (wizard.MessageShowing() ? wizard.TakeMessage().text : L"");
   EXPECT_EQ(wizard.Focused(), wizard.Control(id::CloseBtn));
 
-  const struct {
-    std::string package;
-    std::string target;
-  } copies[] = {
-      {"Vantrel.ex4", provider + "\\experts\\Vantrel.ex4"},
-      {"Vantrel.dll", provider + "\\experts\\Libraries\\Vantrel.dll"},
-      {"StdLib.ex4", provider + "\\experts\\Libraries\\StdLib.ex4"},
-      {"Quorbin.ex4", processor + "\\experts\\Quorbin.ex4"},
-      {"Quorbin.dll", processor + "\\experts\\Libraries\\Quorbin.dll"},
-      {"StdLib.ex4", processor + "\\experts\\Libraries\\StdLib.ex4"},
-  };
-  for (const auto& copy : copies) {
-    ASSERT_TRUE(FileExists(copy.target)) << copy.target;
-    EXPECT_EQ(ReadFileBytes(copy.target), PackageFileContent(copy.package)) << copy.target;
-  }
-  const std::string queue = processor + "\\Experts\\Files";
-  EXPECT_EQ(ReadFileBytes(provider + "\\Profiles\\Default\\p1.chr"), ChartProfile("EURUSD"));
-  const std::string chosen = ReadFileBytes(provider + "\\Profiles\\Default\\p2.chr");
-  EXPECT_NE(chosen.find("name=Vantrel\r\n"), std::string::npos) << chosen;
-  EXPECT_NE(chosen.find("DestinationDir=" + queue + "\r\n"), std::string::npos) << chosen;
-  const std::string processorChart = ReadFileBytes(processor + "\\Profiles\\Default\\q1.chr");
-  EXPECT_NE(processorChart.find("name=Quorbin\r\n"), std::string::npos) << processorChart;
-  EXPECT_NE(processorChart.find("SourceDir=" + queue + "\r\n"), std::string::npos) << processorChart;
+  ExpectPackageCopied(ClassicProgramFolders(provider), ClassicProgramFolders(processor));
+  const std::string queue = win32::Utf8FromWide(processor) + "\\Experts\\Files";  // ASCII throughout
+  EXPECT_EQ(ReadFileBytes(provider + L"\\Profiles\\Default\\p1.chr"), ChartProfile("EURUSD"));
+  EXPECT_EQ(ReadFileBytes(provider + L"\\Profiles\\Default\\p2.chr"),
+            WithBlock(ChartProfile("USDJPY"), installer::ProviderExpertBlock(queue)));
+  EXPECT_EQ(ReadFileBytes(processor + L"\\Profiles\\Default\\q1.chr"),
+            WithBlock(ChartProfile("GBPUSD"), installer::ProcessorExpertBlock(queue)));
 
   wizard.Click(id::CloseBtn);
   EXPECT_EQ(wizard.Program().WaitForExit(), std::optional<DWORD>(0));

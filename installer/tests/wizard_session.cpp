@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "resources/control_ids.h"
+#include "win32/wide_text.h"
 
 using namespace windriver;
 
@@ -16,9 +17,9 @@ HWND Required(HWND window, const std::string& what) {
 
 bool HasVisibleIcon(HWND messageBox) {
   for (HWND child : Descendants(messageBox)) {
-    const LONG_PTR style = GetWindowLongPtrA(child, GWL_STYLE);
-    if (ClassName(child) == "Static" && (style & SS_TYPEMASK) == SS_ICON && IsVisible(child) &&
-        SendMessageA(child, STM_GETICON, 0, 0) != 0) {
+    const LONG_PTR style = GetWindowLongPtrW(child, GWL_STYLE);
+    if (ClassName(child) == L"Static" && (style & SS_TYPEMASK) == SS_ICON && IsVisible(child) &&
+        SendMessageW(child, STM_GETICON, 0, 0) != 0) {
       return true;
     }
   }
@@ -27,8 +28,9 @@ bool HasVisibleIcon(HWND messageBox) {
 
 }  // namespace
 
-WizardSession::WizardSession(const std::string& exe, const std::string& currentFolder)
-    : program_(exe, currentFolder), main_(Required(WaitForTopLevel(program_.ProcessId(), "Installer"), "main window")) {
+WizardSession::WizardSession(const std::wstring& exe, const std::wstring& currentFolder)
+    : program_(exe, currentFolder),
+      main_(Required(WaitForTopLevel(program_.ProcessId(), L"Installer"), "main window")) {
   WaitForIdle(main_);
 }
 
@@ -51,22 +53,22 @@ void WizardSession::NextToOptions() {
 
 HWND WizardSession::OpenFolderDialog(int pickButtonId) {
   Click(pickButtonId);
-  dialog_ = Required(WaitForTopLevel(program_.ProcessId(), "Select folder"), "folder dialog");
+  dialog_ = Required(WaitForTopLevel(program_.ProcessId(), L"Select folder"), "folder dialog");
   WaitForIdle(dialog_);
   return dialog_;
 }
 
 HWND WizardSession::FolderDialog() const { return Required(dialog_, "folder dialog"); }
 
-std::vector<std::string> WizardSession::FolderRows() const {
+std::vector<std::wstring> WizardSession::FolderRows() const {
   return ListItems(DialogControl(SelectDirFrmIds::FolderList));
 }
 
 namespace {
 
-RECT RowRect(HWND list, const std::vector<std::string>& rows, const std::string& name) {
+RECT RowRect(HWND list, const std::vector<std::wstring>& rows, const std::wstring& name) {
   const auto row = std::find(rows.begin(), rows.end(), name);
-  if (row == rows.end()) throw std::runtime_error("no folder row " + name);
+  if (row == rows.end()) throw std::runtime_error("no folder row " + win32::Utf8FromWide(name));
   return ListItemScreenRect(list, static_cast<int>(row - rows.begin()));
 }
 
@@ -74,14 +76,14 @@ POINT Centre(const RECT& rect) { return {(rect.left + rect.right) / 2, (rect.top
 
 }  // namespace
 
-void WizardSession::OpenRow(const std::string& name) {
+void WizardSession::OpenRow(const std::wstring& name) {
   const HWND list = DialogControl(SelectDirFrmIds::FolderList);
   const RECT rect = RowRect(list, FolderRows(), name);
   // The row's centre lies inside the row whatever its indent and the length of its name.
   DoubleClickAt(list, Centre(rect));
 }
 
-void WizardSession::HighlightRow(const std::string& name) {
+void WizardSession::HighlightRow(const std::wstring& name) {
   const HWND list = DialogControl(SelectDirFrmIds::FolderList);
   ClickAt(list, Centre(RowRect(list, FolderRows(), name)));
 }
@@ -92,9 +94,9 @@ void WizardSession::CloseFolderDialog(int buttonId) {
   WaitForIdle(main_);
 }
 
-void WizardSession::PickFolder(int pickButtonId, const std::vector<std::string>& rows) {
+void WizardSession::PickFolder(int pickButtonId, const std::vector<std::wstring>& rows) {
   OpenFolderDialog(pickButtonId);
-  for (const std::string& row : rows) OpenRow(row);
+  for (const std::wstring& row : rows) OpenRow(row);
   CloseFolderDialog(SelectDirFrmIds::SelectBtn);
 }
 

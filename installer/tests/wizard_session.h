@@ -1,5 +1,6 @@
 #pragma once
-// The wizard started for one test or walk, and the steps a user takes in it.
+// The wizard started for one test or walk, and the steps a user takes in it. Texts are UTF-16,
+// as the wizard shows them.
 
 #include <windows.h>
 
@@ -11,7 +12,7 @@
 class WizardSession {
  public:
   // Starts the installer with the given current folder and waits for its main window.
-  WizardSession(const std::string& exe, const std::string& currentFolder);
+  WizardSession(const std::wstring& exe, const std::wstring& currentFolder);
 
   windriver::LaunchedProgram& Program() { return program_; }
   HWND Main() const { return main_; }
@@ -26,19 +27,19 @@ class WizardSession {
   // The folder dialog: opened by a "..." button, left by one of its buttons.
   HWND OpenFolderDialog(int pickButtonId);
   HWND FolderDialog() const;
-  std::vector<std::string> FolderRows() const;
-  void OpenRow(const std::string& name);       // double-click on the row
-  void HighlightRow(const std::string& name);  // single click
+  std::vector<std::wstring> FolderRows() const;
+  void OpenRow(const std::wstring& name);       // double-click on the row
+  void HighlightRow(const std::wstring& name);  // single click
   void CloseFolderDialog(int buttonId);         // SelectBtn or CloseBtn
 
   // Opens the dialog, opens the given rows in turn, then "Select".
-  void PickFolder(int pickButtonId, const std::vector<std::string>& rows);
+  void PickFolder(int pickButtonId, const std::vector<std::wstring>& rows);
 
   // A message box: waits for it and leaves it showing.
   HWND AwaitMessageBox() const;
   // A message box: waits for it, reads it, answers it with Enter and waits until it is gone.
   struct Message {
-    std::string text;
+    std::wstring text;
     bool icon;
   };
   Message TakeMessage();

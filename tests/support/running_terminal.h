@@ -13,7 +13,8 @@
 class RunningTerminal {
  public:
   // Returns once the program runs; throws std::runtime_error when it does not start in time.
-  explicit RunningTerminal(const std::string& folder);
+  explicit RunningTerminal(const std::wstring& folder);
+  explicit RunningTerminal(const std::string& folder);  // a folder named in the ANSI code page
 
   DWORD ProcessId() const { return program_.ProcessId(); }
   // Tells it to end and waits: its exit code (0 when it ended as told), nothing if it still runs.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "win32/wide_text.h"
 #include "window_search.h"
 
 namespace windriver {
@@ -17,23 +18,13 @@ LRESULT Ask(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (!SendMessageTimeoutW(window, message, wParam, lParam, SMTO_ABORTIFHUNG, kReplyTimeoutMs,
                            &result))
     throw std::runtime_error("No answer to message " + std::to_string(message) + " from a " +
-                             ClassName(window) + " window");
+                             win32::Utf8FromWide(ClassName(window)) + " window");
   return static_cast<LRESULT>(result);
 }
 
-std::string ToCodePage(const std::wstring& wide) {
-  if (wide.empty()) return {};
-  const int size = WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()),
-                                       nullptr, 0, nullptr, nullptr);
-  std::string text(size, '\0');
-  WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), text.data(), size,
-                      nullptr, nullptr);
-  return text;
-}
-
 // Reads a text whose length lengthMessage reports, through textMessage into a wide buffer.
-std::string ReadWide(HWND window, UINT lengthMessage, UINT textMessage, WPARAM index,
-                     bool bufferSizeInWParam) {
+std::wstring ReadWide(HWND window, UINT lengthMessage, UINT textMessage, WPARAM index,
+                      bool bufferSizeInWParam) {
   const LRESULT length = Ask(window, lengthMessage, bufferSizeInWParam ? 0 : index, 0);
   if (length < 0) return {};
   std::wstring buffer(static_cast<std::size_t>(length) + kSpareRoom, L'\0');
@@ -42,12 +33,12 @@ std::string ReadWide(HWND window, UINT lengthMessage, UINT textMessage, WPARAM i
           reinterpret_cast<LPARAM>(buffer.data()));
   if (copied < 0) return {};
   buffer.resize(std::min<std::size_t>(static_cast<std::size_t>(copied), buffer.size()));
-  return ToCodePage(buffer);
+  return buffer;
 }
 
 // Every item of a combo box or list box, by that control's count, length and text messages.
-std::vector<std::string> ReadItems(HWND control, UINT countMessage, UINT lengthMessage, UINT textMessage) {
-  std::vector<std::string> items;
+std::vector<std::wstring> ReadItems(HWND control, UINT countMessage, UINT lengthMessage, UINT textMessage) {
+  std::vector<std::wstring> items;
   const LRESULT count = Ask(control, countMessage, 0, 0);
   for (LRESULT i = 0; i < count; ++i) items.push_back(ReadWide(control, lengthMessage, textMessage, i, false));
   return items;
@@ -55,22 +46,22 @@ std::vector<std::string> ReadItems(HWND control, UINT countMessage, UINT lengthM
 
 }  // namespace
 
-std::string Text(HWND window) {
+std::wstring Text(HWND window) {
   return ReadWide(window, WM_GETTEXTLENGTH, WM_GETTEXT, 0, true);
 }
 
-std::vector<std::string> ComboItems(HWND combo) {
+std::vector<std::wstring> ComboItems(HWND combo) {
   return ReadItems(combo, CB_GETCOUNT, CB_GETLBTEXTLEN, CB_GETLBTEXT);
 }
 
 int ComboSelection(HWND combo) { return static_cast<int>(Ask(combo, CB_GETCURSEL, 0, 0)); }
 
-std::string ComboSelectedText(HWND combo) {
+std::wstring ComboSelectedText(HWND combo) {
   const int selection = ComboSelection(combo);
-  return selection < 0 ? std::string() : ReadWide(combo, CB_GETLBTEXTLEN, CB_GETLBTEXT, selection, false);
+  return selection < 0 ? std::wstring() : ReadWide(combo, CB_GETLBTEXTLEN, CB_GETLBTEXT, selection, false);
 }
 
-std::vector<std::string> ListItems(HWND listBox) {
+std::vector<std::wstring> ListItems(HWND listBox) {
   return ReadItems(listBox, LB_GETCOUNT, LB_GETTEXTLEN, LB_GETTEXT);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// Reading standard controls of another process. Texts travel as UTF-16 (the 8-bit forms of these
-// messages overran buffers under Wine) and come back in the system code page. Every message
-// has a time limit: a busy program makes a read throw std::runtime_error, not hang.
+// Reading standard controls of another process. Texts are UTF-16, as written in any script (the
+// 8-bit forms of these messages overran buffers under Wine). Every message has a time limit: a
+// busy program makes a read throw std::runtime_error, not hang.
 
 #include <windows.h>
 
@@ -10,13 +10,13 @@
 
 namespace windriver {
 
-std::string Text(HWND window);  // WM_GETTEXT
+std::wstring Text(HWND window);  // WM_GETTEXT
 
-std::vector<std::string> ComboItems(HWND combo);
+std::vector<std::wstring> ComboItems(HWND combo);
 int ComboSelection(HWND combo);  // CB_ERR (-1) when nothing is selected
-std::string ComboSelectedText(HWND combo);  // empty when nothing is selected
+std::wstring ComboSelectedText(HWND combo);  // empty when nothing is selected
 
-std::vector<std::string> ListItems(HWND listBox);
+std::vector<std::wstring> ListItems(HWND listBox);
 int ListSelection(HWND listBox);  // single-selection list; LB_ERR (-1) when none
 RECT ListItemScreenRect(HWND listBox, int index);
 

@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "system_error_text.h"
+#include "win32/wide_text.h"
 
 namespace windriver {
 namespace {
 
 UniqueHandle KillOnCloseJob() {
-  UniqueHandle job(CreateJobObjectA(nullptr, nullptr));
+  UniqueHandle job(CreateJobObjectW(nullptr, nullptr));
   if (!job) throw std::runtime_error(SystemErrorText("CreateJobObject"));
   JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
   limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
@@ -20,22 +21,28 @@ UniqueHandle KillOnCloseJob() {
 
 }  // namespace
 
-LaunchedProgram::LaunchedProgram(const std::string& exePath, const std::string& currentFolder,
-                                 const std::string& arguments)
+LaunchedProgram::LaunchedProgram(const std::wstring& exePath, const std::wstring& currentFolder,
+                                 const std::wstring& arguments, HANDLE standardError)
     : job_(KillOnCloseJob()) {
-  std::string commandLine = "\"" + exePath + "\"";
-  if (!arguments.empty()) commandLine += " " + arguments;
-  std::vector<char> mutableCommandLine(commandLine.begin(), commandLine.end());
-  mutableCommandLine.push_back('\0');
+  std::wstring commandLine = L"\"" + exePath + L"\"";
+  if (!arguments.empty()) commandLine += L" " + arguments;
+  std::vector<wchar_t> mutableCommandLine(commandLine.begin(), commandLine.end());
+  mutableCommandLine.push_back(L'\0');
 
-  STARTUPINFOA startup{};
+  STARTUPINFOW startup{};
   startup.cb = sizeof startup;
+  if (standardError) {
+    if (!SetHandleInformation(standardError, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT))
+      throw std::runtime_error(SystemErrorText("SetHandleInformation"));
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdError = standardError;
+  }
   PROCESS_INFORMATION info{};
   // Suspended until it is in the job, so not even its first instruction runs outside it.
-  if (!CreateProcessA(exePath.c_str(), mutableCommandLine.data(), nullptr, nullptr, FALSE,
+  if (!CreateProcessW(exePath.c_str(), mutableCommandLine.data(), nullptr, nullptr, standardError != nullptr,
                       CREATE_SUSPENDED, nullptr, currentFolder.empty() ? nullptr : currentFolder.c_str(),
                       &startup, &info))
-    throw std::runtime_error(SystemErrorText("Cannot start " + exePath));
+    throw std::runtime_error(SystemErrorText("Cannot start " + win32::Utf8FromWide(exePath)));
   process_ = UniqueHandle(info.hProcess);
   UniqueHandle thread(info.hThread);
   processId_ = info.dwProcessId;

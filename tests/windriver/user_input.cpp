@@ -133,13 +133,10 @@ void KeyChord(HWND target, std::initializer_list<WORD> virtualKeys) {
   Keys(target, std::move(inputs));
 }
 
-void TypeText(HWND target, const std::string& text) {
+void TypeText(HWND target, const std::wstring& text) {
   if (text.empty()) return;
-  std::wstring wide(text.size(), L'\0');
-  wide.resize(MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()),
-                                  wide.data(), static_cast<int>(wide.size())));
   std::vector<INPUT> inputs;
-  for (wchar_t character : wide) {
+  for (wchar_t character : text) {
     inputs.push_back(CharacterEvent(character, false));
     inputs.push_back(CharacterEvent(character, true));
   }

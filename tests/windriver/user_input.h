@@ -26,8 +26,8 @@ void ClickInClient(HWND window, POINT clientPoint);
 void PressKey(HWND target, WORD virtualKey);
 // Presses the keys in order and releases them in reverse: {VK_CONTROL, 'A'}.
 void KeyChord(HWND target, std::initializer_list<WORD> virtualKeys);
-// Types text (system code page) as characters, independent of the keyboard layout.
-void TypeText(HWND target, const std::string& text);
+// Types text as characters, in any script, independent of the keyboard layout.
+void TypeText(HWND target, const std::wstring& text);
 
 // Makes window's top-level window the foreground window; false if it did not become it.
 bool BringToFront(HWND window, Milliseconds timeout = Milliseconds{3000});

@@ -1,31 +1,32 @@
 #include "window_search.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "control_reading.h"
 
 namespace windriver {
 namespace {
 
-constexpr char kDialogClass[] = "#32770";
+constexpr wchar_t kDialogClass[] = L"#32770";
 constexpr int kMessageBoxTextId = 0xFFFF;
 
-std::string WithoutMnemonics(const std::string& text) {
-  std::string plain;
+std::wstring WithoutMnemonics(const std::wstring& text) {
+  std::wstring plain;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '&' && i + 1 < text.size()) ++i;  // "&&" stands for one "&"
+    if (text[i] == L'&' && i + 1 < text.size()) ++i;  // "&&" stands for one "&"
     plain += text[i];
   }
   return plain;
 }
 
-bool TextMatches(HWND window, const std::string& wanted) {
-  const std::string text = Text(window);
+bool TextMatches(HWND window, const std::wstring& wanted) {
+  const std::wstring text = Text(window);
   return text == wanted || WithoutMnemonics(text) == wanted;
 }
 
-bool SameClass(HWND window, const std::string& className) {
-  return lstrcmpiA(ClassName(window).c_str(), className.c_str()) == 0;
+bool SameClass(HWND window, const std::wstring& className) {
+  return lstrcmpiW(ClassName(window).c_str(), className.c_str()) == 0;
 }
 
 template <typename Predicate>
@@ -42,6 +43,7 @@ HWND WaitForWindow(const std::function<HWND()>& find, Milliseconds timeout) {
 
 struct ProcessWindows {
   DWORD processId;
+  bool visibleOnly;
   std::vector<HWND> found;
 };
 
@@ -50,8 +52,14 @@ BOOL CALLBACK CollectProcessWindow(HWND window, LPARAM context) {
   auto& search = *reinterpret_cast<ProcessWindows*>(context);
   DWORD owner = 0;
   GetWindowThreadProcessId(window, &owner);
-  if (owner == search.processId && IsWindowVisible(window)) search.found.push_back(window);
+  if (owner == search.processId && (!search.visibleOnly || IsWindowVisible(window))) search.found.push_back(window);
   return TRUE;
+}
+
+std::vector<HWND> ProcessTopLevelWindows(DWORD processId, bool visibleOnly) {
+  ProcessWindows search{processId, visibleOnly, {}};
+  EnumWindows(CollectProcessWindow, reinterpret_cast<LPARAM>(&search));
+  return search.found;
 }
 
 BOOL CALLBACK CollectWindow(HWND window, LPARAM context) {
@@ -61,17 +69,15 @@ BOOL CALLBACK CollectWindow(HWND window, LPARAM context) {
 
 }  // namespace
 
-std::vector<HWND> TopLevelWindows(DWORD processId) {
-  ProcessWindows search{processId, {}};
-  EnumWindows(CollectProcessWindow, reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}
+std::vector<HWND> TopLevelWindows(DWORD processId) { return ProcessTopLevelWindows(processId, true); }
 
-HWND FindTopLevel(DWORD processId, const std::string& caption) {
+std::vector<HWND> AllTopLevelWindows(DWORD processId) { return ProcessTopLevelWindows(processId, false); }
+
+HWND FindTopLevel(DWORD processId, const std::wstring& caption) {
   return FirstOf(TopLevelWindows(processId), [&](HWND w) { return TextMatches(w, caption); });
 }
 
-HWND WaitForTopLevel(DWORD processId, const std::string& caption, Milliseconds timeout) {
+HWND WaitForTopLevel(DWORD processId, const std::wstring& caption, Milliseconds timeout) {
   return WaitForWindow([&] { return FindTopLevel(processId, caption); }, timeout);
 }
 
@@ -85,24 +91,24 @@ HWND FindChildById(HWND parent, int controlId) {
   return FirstOf(Descendants(parent), [&](HWND w) { return ControlId(w) == controlId; });
 }
 
-HWND FindChildByText(HWND parent, const std::string& text) {
+HWND FindChildByText(HWND parent, const std::wstring& text) {
   return FirstOf(Descendants(parent), [&](HWND w) { return TextMatches(w, text); });
 }
 
-HWND FindVisibleChildByText(HWND parent, const std::string& text) {
+HWND FindVisibleChildByText(HWND parent, const std::wstring& text) {
   return FirstOf(Descendants(parent),
                  [&](HWND w) { return IsWindowVisible(w) && TextMatches(w, text); });
 }
 
-HWND FindChildByClassAndText(HWND parent, const std::string& className, const std::string& text) {
+HWND FindChildByClassAndText(HWND parent, const std::wstring& className, const std::wstring& text) {
   return FirstOf(Descendants(parent),
                  [&](HWND w) { return SameClass(w, className) && TextMatches(w, text); });
 }
 
-std::string ClassName(HWND window) {
-  char name[256] = {};
-  const int length = GetClassNameA(window, name, sizeof name);
-  return std::string(name, length > 0 ? length : 0);
+std::wstring ClassName(HWND window) {
+  wchar_t name[256] = {};
+  const int length = GetClassNameW(window, name, static_cast<int>(std::size(name)));
+  return std::wstring(name, length > 0 ? length : 0);
 }
 
 int ControlId(HWND window) { return GetDlgCtrlID(window); }
@@ -115,15 +121,15 @@ HWND WaitForMessageBox(DWORD processId, Milliseconds timeout) {
   return WaitForWindow([&] { return FindMessageBox(processId); }, timeout);
 }
 
-std::string MessageBoxText(HWND messageBox) {
+std::wstring MessageBoxText(HWND messageBox) {
   const HWND text = GetDlgItem(messageBox, kMessageBoxTextId);
-  return text ? Text(text) : std::string();
+  return text ? Text(text) : std::wstring();
 }
 
 std::vector<HWND> MessageBoxButtons(HWND messageBox) {
   std::vector<HWND> buttons;
   for (HWND child : Descendants(messageBox))
-    if (SameClass(child, "Button") && IsWindowVisible(child)) buttons.push_back(child);
+    if (SameClass(child, L"Button") && IsWindowVisible(child)) buttons.push_back(child);
   return buttons;
 }
 

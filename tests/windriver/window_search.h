@@ -14,25 +14,28 @@ namespace windriver {
 
 // Visible top-level windows of the process, topmost first.
 std::vector<HWND> TopLevelWindows(DWORD processId);
-HWND FindTopLevel(DWORD processId, const std::string& caption);
-HWND WaitForTopLevel(DWORD processId, const std::string& caption,
+// Every top-level window of the process, hidden ones too: none at all for a program that must
+// show nothing.
+std::vector<HWND> AllTopLevelWindows(DWORD processId);
+HWND FindTopLevel(DWORD processId, const std::wstring& caption);
+HWND WaitForTopLevel(DWORD processId, const std::wstring& caption,
                      Milliseconds timeout = kDefaultTimeout);
 
 // All descendants of parent, depth first.
 std::vector<HWND> Descendants(HWND parent);
 HWND FindChildById(HWND parent, int controlId);
-HWND FindChildByText(HWND parent, const std::string& text);
-HWND FindChildByClassAndText(HWND parent, const std::string& className, const std::string& text);
+HWND FindChildByText(HWND parent, const std::wstring& text);
+HWND FindChildByClassAndText(HWND parent, const std::wstring& className, const std::wstring& text);
 // As above, visible ones only: pages of a wizard keep their hidden controls.
-HWND FindVisibleChildByText(HWND parent, const std::string& text);
+HWND FindVisibleChildByText(HWND parent, const std::wstring& text);
 
-std::string ClassName(HWND window);
+std::wstring ClassName(HWND window);
 int ControlId(HWND window);
 
 // Message boxes: visible dialog-class ("#32770") windows of the process.
 HWND FindMessageBox(DWORD processId);
 HWND WaitForMessageBox(DWORD processId, Milliseconds timeout = kDefaultTimeout);
-std::string MessageBoxText(HWND messageBox);  // the text of its static with ID 0xFFFF
+std::wstring MessageBoxText(HWND messageBox);  // the text of its static with ID 0xFFFF
 std::vector<HWND> MessageBoxButtons(HWND messageBox);
 
 }  // namespace windriver

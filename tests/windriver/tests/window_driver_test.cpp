@@ -12,11 +12,11 @@ namespace {
 
 enum ControlId { kGreet = 101, kEdit, kCombo, kList, kCheck, kStatus, kExit };
 
-std::string SampleExePath() {
-  char path[MAX_PATH] = {};
-  GetModuleFileNameA(nullptr, path, MAX_PATH);
-  std::string folder(path);
-  return folder.substr(0, folder.find_last_of('\\') + 1) + "sample_window.exe";
+std::wstring SampleExePath() {
+  wchar_t path[MAX_PATH] = {};
+  GetModuleFileNameW(nullptr, path, MAX_PATH);
+  const std::wstring folder(path);
+  return folder.substr(0, folder.find_last_of(L'\\') + 1) + L"sample_window.exe";
 }
 
 class SampleWindow : public ::testing::Test {
@@ -26,7 +26,7 @@ class SampleWindow : public ::testing::Test {
       ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "windows need an X display: run under xvfb-run -a";
     }
     program_ = std::make_unique<LaunchedProgram>(SampleExePath());
-    window_ = WaitForTopLevel(program_->ProcessId(), "Driver sample");
+    window_ = WaitForTopLevel(program_->ProcessId(), L"Driver sample");
     ASSERT_NE(window_, nullptr) << "the sample window did not appear";
   }
 
@@ -40,22 +40,23 @@ class SampleWindow : public ::testing::Test {
 TEST_F(SampleWindow, FindsControlsByIdTextAndClass) {
   const HWND greet = Control(kGreet);
   ASSERT_NE(greet, nullptr);
-  EXPECT_EQ(ClassName(greet), "Button");
-  EXPECT_EQ(Text(greet), "&Greet");
-  EXPECT_EQ(FindChildByText(window_, "Greet"), greet) << "mnemonic ampersands are ignored";
-  EXPECT_EQ(FindChildByClassAndText(window_, "button", "Exit"), Control(kExit));
-  EXPECT_EQ(FindChildByClassAndText(window_, "Static", "Exit"), nullptr);
-  EXPECT_EQ(FindChildByText(window_, "No such control"), nullptr);
+  EXPECT_EQ(ClassName(greet), L"Button");
+  EXPECT_EQ(Text(greet), L"&Greet");
+  EXPECT_EQ(FindChildByText(window_, L"Greet"), greet) << "mnemonic ampersands are ignored";
+  EXPECT_EQ(FindChildByClassAndText(window_, L"button", L"Exit"), Control(kExit));
+  EXPECT_EQ(FindChildByClassAndText(window_, L"Static", L"Exit"), nullptr);
+  EXPECT_EQ(FindChildByText(window_, L"No such control"), nullptr);
   EXPECT_EQ(Descendants(window_).size(), 7u);
-  EXPECT_EQ(FindTopLevel(program_->ProcessId(), "Another caption"), nullptr);
+  EXPECT_EQ(FindTopLevel(program_->ProcessId(), L"Another caption"), nullptr);
 }
 
+// Texts come as written, in any script, whatever the ANSI code page.
 TEST_F(SampleWindow, ReadsStandardControls) {
   EXPECT_EQ(ComboItems(Control(kCombo)),
-            (std::vector<std::string>{"EURUSD (chart01)", "GBPUSD (chart02)", "XAUUSD (chart03)"}));
+            (std::vector<std::wstring>{L"EURUSD (chart01)", L"GBPUSD (图表)", L"XAUUSD (chart03)"}));
   EXPECT_EQ(ComboSelection(Control(kCombo)), 0);
-  EXPECT_EQ(ComboSelectedText(Control(kCombo)), "EURUSD (chart01)");
-  EXPECT_EQ(ListItems(Control(kList)), (std::vector<std::string>{"alpha", "beta", "gamma", "delta"}));
+  EXPECT_EQ(ComboSelectedText(Control(kCombo)), L"EURUSD (chart01)");
+  EXPECT_EQ(ListItems(Control(kList)), (std::vector<std::wstring>{L"alpha", L"Загрузки", L"gamma", L"delta"}));
   EXPECT_EQ(ListSelection(Control(kList)), -1);
   EXPECT_TRUE(IsChecked(Control(kCheck)));
   EXPECT_TRUE(IsEnabled(Control(kList)));
@@ -72,15 +73,15 @@ TEST_F(SampleWindow, TypesIntoTheClickedEditAndReplacesASelection) {
   Click(edit);
   EXPECT_EQ(FocusedControl(window_), edit);
   // Long enough that the program is still handling keys when TypeText has sent them all.
-  std::string text;
-  for (int i = 0; i < 12; ++i) text += "EURUSD 1.0850 & more ";
+  std::wstring text;
+  for (int i = 0; i < 12; ++i) text += L"EURUSD 1.0850 & more, Иван 张伟 ";
   TypeText(edit, text);
   EXPECT_EQ(Text(edit), text);
   KeyChord(edit, {VK_SHIFT, VK_HOME});
-  TypeText(edit, "gone");
-  EXPECT_EQ(Text(edit), "gone");
+  TypeText(edit, L"gone");
+  EXPECT_EQ(Text(edit), L"gone");
   PressKey(edit, VK_BACK);
-  EXPECT_EQ(Text(edit), "gon");
+  EXPECT_EQ(Text(edit), L"gon");
 }
 
 TEST_F(SampleWindow, PicksAComboItemWithMouseAndKeys) {
@@ -89,16 +90,16 @@ TEST_F(SampleWindow, PicksAComboItemWithMouseAndKeys) {
   PressKey(combo, VK_DOWN);
   PressKey(combo, VK_DOWN);
   PressKey(combo, VK_RETURN);
-  EXPECT_EQ(ComboSelectedText(combo), "XAUUSD (chart03)");
+  EXPECT_EQ(ComboSelectedText(combo), L"XAUUSD (chart03)");
   EXPECT_EQ(FocusedControl(window_), combo);
 }
 
 TEST_F(SampleWindow, DoubleClicksAListItemAndTogglesACheckBox) {
   const HWND list = Control(kList);
-  const RECT third = ListItemScreenRect(list, 2);
-  DoubleClickAt(list, {(third.left + third.right) / 2, (third.top + third.bottom) / 2});
-  EXPECT_EQ(ListSelection(list), 2);
-  EXPECT_EQ(Text(Control(kStatus)), "Opened gamma");
+  const RECT second = ListItemScreenRect(list, 1);
+  DoubleClickAt(list, {(second.left + second.right) / 2, (second.top + second.bottom) / 2});
+  EXPECT_EQ(ListSelection(list), 1);
+  EXPECT_EQ(Text(Control(kStatus)), L"Opened Загрузки");
 
   Click(Control(kCheck));
   EXPECT_FALSE(IsChecked(Control(kCheck)));
@@ -109,20 +110,20 @@ TEST_F(SampleWindow, DoubleClicksAListItemAndTogglesACheckBox) {
 
 TEST_F(SampleWindow, SeesAndAnswersAMessageBox) {
   Click(Control(kEdit));
-  TypeText(Control(kEdit), "Vantrel");
+  TypeText(Control(kEdit), L"Vantrel");
   EXPECT_EQ(FindMessageBox(program_->ProcessId()), nullptr);
   Click(Control(kGreet));
   const HWND box = WaitForMessageBox(program_->ProcessId());
   ASSERT_NE(box, nullptr);
-  EXPECT_EQ(Text(box), "Sample");
-  EXPECT_EQ(MessageBoxText(box), "Hello, Vantrel");
+  EXPECT_EQ(Text(box), L"Sample");
+  EXPECT_EQ(MessageBoxText(box), L"Hello, Vantrel");
   const std::vector<HWND> buttons = MessageBoxButtons(box);
   ASSERT_EQ(buttons.size(), 2u);
   EXPECT_FALSE(IsEnabled(window_)) << "the box is modal";
 
-  Click(FindChildByClassAndText(box, "Button", "Cancel"));
+  Click(FindChildByClassAndText(box, L"Button", L"Cancel"));
   EXPECT_TRUE(WaitUntil([&] { return FindMessageBox(program_->ProcessId()) == nullptr; }));
-  EXPECT_EQ(Text(Control(kStatus)), "Closed " + std::to_string(IDCANCEL));
+  EXPECT_EQ(Text(Control(kStatus)), L"Closed " + std::to_wstring(IDCANCEL));
 }
 
 TEST_F(SampleWindow, AnswersAMessageBoxFromTheKeyboard) {
@@ -131,7 +132,7 @@ TEST_F(SampleWindow, AnswersAMessageBoxFromTheKeyboard) {
   ASSERT_NE(box, nullptr);
   PressKey(box, VK_RETURN);
   EXPECT_TRUE(WaitUntil([&] { return FindMessageBox(program_->ProcessId()) == nullptr; }));
-  EXPECT_EQ(Text(Control(kStatus)), "Closed " + std::to_string(IDOK));
+  EXPECT_EQ(Text(Control(kStatus)), L"Closed " + std::to_wstring(IDOK));
 }
 
 TEST_F(SampleWindow, ReportsTheExitCodeOnceTheProgramEnds) {
@@ -175,7 +176,7 @@ TEST(UnmanagedWindowsSetting, PutsThePreviousSettingBack) {
 }
 
 TEST(LaunchedProgramStart, ThrowsForAMissingProgram) {
-  EXPECT_THROW(LaunchedProgram("C:\\no\\such\\program.exe"), std::runtime_error);
+  EXPECT_THROW(LaunchedProgram(L"C:\\no\\such\\program.exe"), std::runtime_error);
 }
 
 TEST(WaitUntilPolling, GivesUpAfterItsTimeoutAndStopsAtTheFirstSuccess) {

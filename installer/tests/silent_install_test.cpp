@@ -1,0 +1,133 @@
+// installer.exe /silent on the scene of unicode_scene.h, the processor a portable terminal: it
+// installs as the wizard does, refuses as the wizard does, and never shows a window.
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/command_line.h"
+#include "core/root_check.h"
+#include "folder_files.h"
+#include "handles.h"
+#include "installation_checks.h"
+#include "temp_folder.h"
+#include "unicode_scene.h"
+#include "win32/long_path.h"
+#include "win32/wide_text.h"
+#include "window_driver.h"
+
+using namespace windriver;
+
+namespace {
+
+struct SilentRun {
+  std::optional<DWORD> exitCode;
+  bool windowAppeared = false;
+  std::string standardError;
+};
+
+class SilentInstallTest : public UnicodeSceneTest {
+ protected:
+  void SetUp() override {
+    UnicodeSceneTest::SetUp();
+    if (!IsSkipped()) MakePortableProcessor();
+  }
+
+  std::wstring LogFile() const { return temp / L"Загрузки\\журнал установки.log"; }
+
+  static std::wstring Option(const wchar_t* name, const std::wstring& value) {
+    return L" /" + std::wstring(name) + L"=\"" + value + L"\"";
+  }
+
+  // Runs the installer with standard error going to a file, watching for any top-level window
+  // of it until it ends.
+  SilentRun RunSilently(const std::wstring& arguments) const {
+    const std::wstring errorFile = temp / L"standard error.txt";
+    SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+    UniqueHandle error(CreateFileW(win32::LongPath(errorFile).c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherited,
+                                   CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!error) throw std::runtime_error("cannot create the standard error file");
+    SilentRun run;
+    {
+      LaunchedProgram installer(exe, StartFolder(), arguments, error.Get());
+      WaitUntil(
+          [&] {
+            run.windowAppeared = run.windowAppeared || !AllTopLevelWindows(installer.ProcessId()).empty();
+            return !installer.IsRunning();
+          },
+          kDefaultTimeout, Milliseconds{1});
+      run.exitCode = installer.WaitForExit(Milliseconds{0});
+    }
+    error.Close();
+    run.standardError = ReadFileBytes(errorFile);
+    return run;
+  }
+
+  // The log's lines are 8-bit text: what the code page lacks reads as a stand-in.
+  void ExpectLogged(const std::vector<std::wstring>& texts) const {
+    ASSERT_TRUE(FileExists(LogFile()));
+    const std::string log = ReadFileBytes(LogFile());
+    for (const std::wstring& text : texts) {
+      EXPECT_NE(log.find(win32::AnsiForReading(text)), std::string::npos) << text << " in\n" << log;
+    }
+  }
+};
+
+TEST_F(SilentInstallTest, InstallsAsTheWizardDoes) {
+  // The wizard's run on the same scene, moved aside as the reference.
+  const FolderFiles untouched = FilesBelow(Terminals());
+  ASSERT_NO_FATAL_FAILURE(InstallThroughWizard());
+  ASSERT_TRUE(MoveFileW(win32::LongPath(Terminals()).c_str(), win32::LongPath(temp / L"by the wizard").c_str()));
+  const FolderFiles byWizard = FilesBelow(temp / L"by the wizard");
+  ASSERT_NE(byWizard, untouched);
+  MakeProvider();
+  MakePortableProcessor();
+
+  const SilentRun run = RunSilently(L"/silent" + Option(L"provider", Provider()) + Option(L"processor", Processor()) +
+                                    Option(L"provider-chart", L"图表") + Option(L"log", LogFile()));
+  EXPECT_EQ(run.exitCode, std::optional<DWORD>(0));
+  EXPECT_FALSE(run.windowAppeared);
+  EXPECT_EQ(run.standardError, "");
+  EXPECT_EQ(FilesBelow(Terminals()), byWizard);
+  ExpectLogged({L"Provider \"" + Provider() + L"\"", L"Processor \"" + Processor() + L"\"",
+                L"Installation is completed"});
+}
+
+// The processor's folder twice, the second time by its short path: one terminal.
+TEST_F(SilentInstallTest, ARefusalTouchesNothingAndSaysWhy) {
+  const std::wstring sameTerminal = ShortPath(Processor());
+  ASSERT_NE(sameTerminal, Processor());
+  const FolderFiles before = FilesBelow(Terminals());
+
+  const SilentRun run = RunSilently(L"/silent" + Option(L"provider", Processor()) +
+                                    Option(L"processor", sameTerminal) + Option(L"log", LogFile()));
+  EXPECT_EQ(run.exitCode, std::optional<DWORD>(1));
+  EXPECT_FALSE(run.windowAppeared);
+  const std::string message = win32::AnsiForReading(installer::kSelectDifferentFolders);
+  EXPECT_EQ(run.standardError, message + "\r\n");
+  EXPECT_EQ(FilesBelow(Terminals()), before);
+  // On one log line.
+  std::wstring logged = installer::kSelectDifferentFolders;
+  for (wchar_t& c : logged) c = c == L'\r' || c == L'\n' ? L' ' : c;
+  ExpectLogged({L"Provider \"" + Processor() + L"\"", L"Processor \"" + sameTerminal + L"\"",
+                L"Not installed: " + logged});
+}
+
+TEST_F(SilentInstallTest, ABadCommandLineShowsItsUsageOnStandardError) {
+  const FolderFiles before = FilesBelow(temp.Path());
+
+  const SilentRun run = RunSilently(L"/silent /provider=x" + Option(L"log", LogFile()));
+  EXPECT_EQ(run.exitCode, std::optional<DWORD>(2));
+  EXPECT_FALSE(run.windowAppeared);
+  EXPECT_EQ(run.standardError,
+            "Missing /processor=<folder>\r\n\r\n" + win32::AnsiForReading(installer::kUsage) + "\r\n");
+  FolderFiles after = FilesBelow(temp.Path());
+  after.erase(L"standard error.txt");
+  EXPECT_EQ(after, before);  // no log either
+}
+
+}  // namespace
