@@ -14,6 +14,7 @@
 #include "folder_files.h"
 #include "handles.h"
 #include "installation_checks.h"
+#include "program_run.h"
 #include "temp_folder.h"
 #include "unicode_scene.h"
 #include "win32/long_path.h"
@@ -23,12 +24,6 @@
 using namespace windriver;
 
 namespace {
-
-struct SilentRun {
-  std::optional<DWORD> exitCode;
-  bool windowAppeared = false;
-  std::string standardError;
-};
 
 class SilentInstallTest : public UnicodeSceneTest {
  protected:
@@ -43,28 +38,8 @@ class SilentInstallTest : public UnicodeSceneTest {
     return L" /" + std::wstring(name) + L"=\"" + value + L"\"";
   }
 
-  // Runs the installer with standard error going to a file, watching for any top-level window
-  // of it until it ends.
   SilentRun RunSilently(const std::wstring& arguments) const {
-    const std::wstring errorFile = temp / L"standard error.txt";
-    SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
-    UniqueHandle error(CreateFileW(win32::LongPath(errorFile).c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherited,
-                                   CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!error) throw std::runtime_error("cannot create the standard error file");
-    SilentRun run;
-    {
-      LaunchedProgram installer(exe, StartFolder(), arguments, error.Get());
-      WaitUntil(
-          [&] {
-            run.windowAppeared = run.windowAppeared || !AllTopLevelWindows(installer.ProcessId()).empty();
-            return !installer.IsRunning();
-          },
-          kDefaultTimeout, Milliseconds{1});
-      run.exitCode = installer.WaitForExit(Milliseconds{0});
-    }
-    error.Close();
-    run.standardError = ReadFileBytes(errorFile);
-    return run;
+    return RunWithoutWindows(exe, StartFolder(), arguments, temp / L"standard error.txt");
   }
 
   // The log's lines are 8-bit text: what the code page lacks reads as a stand-in.
@@ -76,6 +51,24 @@ class SilentInstallTest : public UnicodeSceneTest {
     }
   }
 };
+
+// The tree with each backup folder's time stamp left out of its paths: two runs a second apart
+// keep the same backups under different names.
+FolderFiles WithoutBackupTimes(const FolderFiles& files) {
+  const std::wstring backup = L"\\Tessaline\\backup\\";
+  FolderFiles renamed;
+  for (const auto& [path, bytes] : files) {
+    std::wstring name = path;
+    const std::size_t at = name.find(backup);
+    if (at != std::wstring::npos) {
+      const std::size_t stampEnd = name.find(L'\\', at + backup.size());
+      name.replace(at + backup.size(), (stampEnd == std::wstring::npos ? name.size() : stampEnd) - at - backup.size(),
+                   L"<time>");
+    }
+    renamed[name] = bytes;
+  }
+  return renamed;
+}
 
 TEST_F(SilentInstallTest, InstallsAsTheWizardDoes) {
   // The wizard's run on the same scene, moved aside as the reference.
@@ -92,7 +85,7 @@ TEST_F(SilentInstallTest, InstallsAsTheWizardDoes) {
   EXPECT_EQ(run.exitCode, std::optional<DWORD>(0));
   EXPECT_FALSE(run.windowAppeared);
   EXPECT_EQ(run.standardError, "");
-  EXPECT_EQ(FilesBelow(Terminals()), byWizard);
+  EXPECT_EQ(WithoutBackupTimes(FilesBelow(Terminals())), WithoutBackupTimes(byWizard));
   ExpectLogged({L"Provider \"" + Provider() + L"\"", L"Processor \"" + Processor() + L"\"",
                 L"Installation is completed"});
 }
