@@ -22,12 +22,22 @@ std::optional<std::wstring> SystemShortPath(const std::wstring& folder) {
   }
 }
 
+namespace {
+
+std::optional<std::string> UsableText(const std::wstring& folder) {
+  std::optional<std::string> text = win32::AnsiFromWide(folder);
+  if (!text || text->size() > kLongestQueueFolderText) return std::nullopt;
+  return text;
+}
+
+}  // namespace
+
 std::optional<std::string> ProfileTextOfFolder(const std::wstring& folder, const std::wstring& suffix,
                                                const ShortPathOf& shortPathOf) {
-  if (std::optional<std::string> asWritten = win32::AnsiFromWide(folder + suffix)) return asWritten;
+  if (std::optional<std::string> asWritten = UsableText(folder + suffix)) return asWritten;
   const std::optional<std::wstring> shortFolder = shortPathOf(folder);
   if (!shortFolder) return std::nullopt;
-  return win32::AnsiFromWide(*shortFolder + suffix);
+  return UsableText(*shortFolder + suffix);
 }
 
 std::string QueueFolderProfileText(const Terminal& processor, const ShortPathOf& shortPathOf) {
@@ -35,9 +45,11 @@ std::string QueueFolderProfileText(const Terminal& processor, const ShortPathOf&
   // name is plain letters in every layout.
   const std::wstring suffix = processor.QueueFolder().substr(processor.dataFolder.size());
   if (std::optional<std::string> text = ProfileTextOfFolder(processor.dataFolder, suffix, shortPathOf)) return *text;
-  throw InstallError(L"The folder \"" + processor.QueueFolder() +
-                     L"\" cannot be written into a chart profile: choose a terminal whose path uses only "
-                     L"characters of this system's language");
+  // Letters the code page has, yet no form short enough.
+  const bool tooLong = win32::AnsiFromWide(processor.QueueFolder()).has_value();
+  throw InstallError(L"The folder \"" + processor.QueueFolder() + L"\" cannot be written into a chart profile: " +
+                     (tooLong ? L"choose a terminal whose path is shorter"
+                              : L"choose a terminal whose path uses only characters of this system's language"));
 }
 
 }  // namespace installer

@@ -73,7 +73,9 @@ TEST(DeepFolderWizardTest, InstallsIntoATerminalPastThreeHundredCharacters) {
   ASSERT_TRUE(WaitUntil([&] { return wizard.PageShown(id::Page3); }))
       << (wizard.MessageShowing() ? wizard.TakeMessage().text : L"");
   ExpectPackageCopied(ClassicProgramFolders(provider), ClassicProgramFolders(processor));
-  const std::string queue = win32::Utf8FromWide(processor) + "\\Experts\\Files";  // ASCII throughout
+  // Too deep for the library's plain calls as written: the blocks name it by its short path.
+  const std::string queue = win32::Utf8FromWide(ShortPath(processor)) + "\\Experts\\Files";  // ASCII throughout
+  ASSERT_LT(queue.size(), (processor + L"\\Experts\\Files").size());
   EXPECT_EQ(ReadFileBytes(provider + L"\\Profiles\\Default\\p1.chr"),
             WithBlock(ChartProfile("EURUSD"), installer::ProviderExpertBlock(queue)));
   EXPECT_EQ(ReadFileBytes(processor + L"\\Profiles\\Default\\q1.chr"),

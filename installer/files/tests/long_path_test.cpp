@@ -15,6 +15,7 @@
 #include "files/chart_listing.h"
 #include "files/install_error.h"
 #include "files/installation.h"
+#include "files/queue_folder_text.h"
 #include "files/terminal_resolution.h"
 #include "realistic_profile.h"
 #include "temp_folder.h"
@@ -70,7 +71,13 @@ TEST(LongPaths, ListRemoveAndAppendInTerminalsThreeHundredCharactersDeep) {
 
   EXPECT_EQ(ReadFileBytes(provider + L"\\experts\\Vantrel.ex4"), "Vantrel.ex4");
   EXPECT_EQ(ReadFileBytes(processor + L"\\experts\\Libraries\\Quorbin.dll"), "Quorbin.dll");
-  const std::string queue = Ansi(processor + L"\\Experts\\Files");
+  // Too deep for the library's plain calls as written: the blocks name it by its short path.
+  ASSERT_GT((processor + L"\\Experts\\Files").size(), kLongestQueueFolderText);
+  const std::string queue = Ansi(SystemShortPath(processor).value() + L"\\Experts\\Files");
+  EXPECT_LE(queue.size(), kLongestQueueFolderText);
+  const std::wstring queueFolder = processor + L"\\Experts\\Files";
+  temp.MakeFolder(queueFolder.substr(temp.Path().size() + 1));
+  EXPECT_TRUE(FolderExists(queue));
   EXPECT_EQ(ReadFileBytes(chart(provider, L"chart01.chr")), RealisticProfile("EURUSD", 2));
   EXPECT_EQ(ReadFileBytes(chart(provider, L"chart02.chr")),
             WithBlock(RealisticProfile("GBPUSD", 2), ProviderExpertBlock(queue)));

@@ -19,6 +19,9 @@ constexpr wchar_t kSuffix[] = L"\\MQL4\\Files";
 class ProfileTextOfFolderTest : public CodePage1252Test {};
 
 TEST_F(ProfileTextOfFolderTest, AsWrittenElseByTheShortPathElseNothing) {
+  const std::wstring suffix = kSuffix;
+  const std::wstring longest = L"C:\\" + std::wstring(kLongestQueueFolderText - 3 - suffix.size(), L'x');
+  const std::wstring deep = longest + L"x";
   const struct {
     const char* name;
     const wchar_t* folder;
@@ -33,6 +36,11 @@ TEST_F(ProfileTextOfFolderTest, AsWrittenElseByTheShortPathElseNothing) {
        std::string("D:\\DZ~1\\MQL4\\Files")},
       {"a Cyrillic folder without a short path", L"C:\\Иван\\MT4", std::nullopt, std::nullopt},
       {"a Cyrillic folder whose short path is no better", L"C:\\Иван\\MT4", L"C:\\Иван~1\\MT4", std::nullopt},
+      {"a folder too deep for the library, by its short path", deep.c_str(), L"C:\\DEEP~1",
+       std::string("C:\\DEEP~1\\MQL4\\Files")},
+      {"a folder too deep, without a short path", deep.c_str(), std::nullopt, std::nullopt},
+      {"the longest text the library takes, as written", longest.c_str(), std::nullopt,
+       std::string(longest.begin(), longest.end()) + "\\MQL4\\Files"},
   };
   for (const auto& c : cases) {
     const ShortPathOf shortPathOf = [&](const std::wstring& folder) {
@@ -57,6 +65,18 @@ TEST_F(QueueFolderProfileTextTest, EachLayoutsQueueFolderByTheDataFoldersShortPa
   EXPECT_EQ(QueueFolderProfileText(ClassicTerminal(chinese), shortPathOf), "D:\\____~1\\Experts\\Files");
   EXPECT_EQ(QueueFolderProfileText(DataFolderTerminal(L"C:\\Классик", L"C:\\Классик", cyrillic), shortPathOf),
             "C:\\____~J3S\\AppData\\Roaming\\METAQU~1\\Terminal\\012345~1\\MQL4\\Files");
+}
+
+TEST_F(QueueFolderProfileTextTest, AFolderTooDeepForTheLibraryIsRefusedForItsLength) {
+  const std::wstring deep = L"C:\\" + std::wstring(kLongestQueueFolderText, L'x');
+  try {
+    QueueFolderProfileText(ClassicTerminal(deep), [](const std::wstring&) { return std::optional<std::wstring>(); });
+    ADD_FAILURE() << "no error";
+  } catch (const InstallError& error) {
+    EXPECT_EQ(error.Message(), L"The folder \"" + deep +
+                                   L"\\Experts\\Files\" cannot be written into a chart profile: choose a terminal "
+                                   L"whose path is shorter");
+  }
 }
 
 TEST_F(QueueFolderProfileTextTest, NoFormThatFitsIsRefusedWithTheFolderNamed) {
