@@ -90,15 +90,17 @@ void InstallIntoTerminals(const Terminal& provider, const std::optional<ChartCho
   }
 }
 
-std::wstring RunningExecutableFolder() {
+std::wstring RunningExecutablePath() {
   std::wstring path(MAX_PATH, L'\0');
   for (;;) {
     const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
     if (length == 0) return std::wstring();
     // A full buffer means the name was cut.
-    if (length < path.size()) return ExecutableFolder(win32::DisplayPath(path.substr(0, length)));
+    if (length < path.size()) return win32::DisplayPath(path.substr(0, length));
     path.resize(path.size() * 2);
   }
 }
+
+std::wstring RunningExecutableFolder() { return ExecutableFolder(RunningExecutablePath()); }
 
 }  // namespace installer

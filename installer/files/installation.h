@@ -47,7 +47,9 @@ void InstallIntoTerminals(const Terminal& provider, const std::optional<ChartCho
                           const Terminal& processor, const std::optional<ChartChoice>& processorChart,
                           const std::wstring& executableFolder, RunJournal& journal);
 
-// Folder of the running executable (the package's Files folder is below it), at any length.
+// The running executable's full path, at any length; "" when the system gives none.
+std::wstring RunningExecutablePath();
+// Its folder (the package's Files folder is below it).
 std::wstring RunningExecutableFolder();
 
 }  // namespace installer

@@ -24,13 +24,6 @@ std::wstring InstallationFolderOf(const std::wstring& dataFolder) {
   return *origin;
 }
 
-// The folder's full path without a trailing backslash, so that "C:\MT4\" and "C:\MT4" compare equal.
-std::wstring FullFolderName(const std::wstring& folder) {
-  std::wstring full = win32::DisplayPath(win32::FullPath(folder));
-  while (full.size() > 3 && full.back() == L'\\') full.pop_back();
-  return full;
-}
-
 // The profile the terminal opens at start, as lastprofile.ini names it.
 Terminal WithActiveProfile(Terminal terminal) {
   std::wstring name = ActiveProfileName(terminal.ProfilesFolder());
@@ -68,8 +61,8 @@ Terminal TerminalAt(const std::wstring& root) {
 }
 
 bool SameTerminalFolder(const Terminal& first, const Terminal& second) {
-  const std::wstring firstPath = FullFolderName(first.dataFolder);
-  const std::wstring secondPath = FullFolderName(second.dataFolder);
+  const std::wstring firstPath = win32::FullFolderName(first.dataFolder);
+  const std::wstring secondPath = win32::FullFolderName(second.dataFolder);
   const std::optional<FileIdentity> firstIdentity = IdentityOf(firstPath);
   const std::optional<FileIdentity> secondIdentity = IdentityOf(secondPath);
   if (firstIdentity && secondIdentity) return *firstIdentity == *secondIdentity;

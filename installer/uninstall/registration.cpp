@@ -4,6 +4,7 @@
 
 
 #include "files/file_digest.h"
+#include "files/installation.h"
 #include "files/install_error.h"
 #include "files/system_error.h"
 #include "tessaline_version.h"
@@ -26,11 +27,10 @@ std::wstring ProgramFilesFolder() {
   return folder;
 }
 
-// The full path of a terminal's data folder, upper case, without a trailing backslash: one
-// spelling per folder, whatever way it was chosen.
+// The full name of a terminal's data folder in upper case: one spelling per folder, whatever way
+// it was chosen.
 std::wstring FolderKey(const Terminal& terminal) {
-  std::wstring full = win32::DisplayPath(win32::FullPath(terminal.dataFolder));
-  while (full.size() > 3 && full.back() == L'\\') full.pop_back();
+  std::wstring full = win32::FullFolderName(terminal.dataFolder);
   CharUpperBuffW(full.data(), static_cast<DWORD>(full.size()));
   return full;
 }
@@ -103,12 +103,11 @@ void RegisterUninstall(const Terminal& provider, const Terminal& processor) {
   const std::wstring uninstaller = UninstallerPath();
   const std::wstring folder = uninstaller.substr(0, uninstaller.rfind(L'\\'));
   CreateDirectoryW(win32::LongPath(folder).c_str(), nullptr);
-  wchar_t image[MAX_PATH * 4];
-  const DWORD length = GetModuleFileNameW(nullptr, image, static_cast<DWORD>(std::size(image)));
-  if (length == 0 || length >= std::size(image)) throw InstallError(L"Cannot find the installer's own file");
+  const std::wstring image = RunningExecutablePath();
+  if (image.empty()) throw InstallError(L"Cannot find the installer's own file");
   // A file cannot be copied onto itself: a run started from the uninstaller keeps it as it is.
-  if (!win32::SameFileName(win32::FullPath(std::wstring(image, length)), win32::FullPath(uninstaller)) &&
-      !CopyFileW(win32::LongPath(std::wstring(image, length)).c_str(), win32::LongPath(uninstaller).c_str(), FALSE)) {
+  if (!win32::SameFileName(win32::FullPath(image), win32::FullPath(uninstaller)) &&
+      !CopyFileW(win32::LongPath(image).c_str(), win32::LongPath(uninstaller).c_str(), FALSE)) {
     throw CannotCreateFile(uninstaller, GetLastError());
   }
 

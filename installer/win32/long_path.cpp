@@ -42,4 +42,10 @@ std::wstring DisplayPath(const std::wstring& path) {
   return path;
 }
 
+std::wstring FullFolderName(const std::wstring& folder) {
+  std::wstring full = DisplayPath(FullPath(folder));
+  while (full.size() > 3 && full.back() == L'\\') full.pop_back();
+  return full;
+}
+
 }  // namespace win32

@@ -17,4 +17,8 @@ std::wstring LongPath(const std::wstring& path);
 // The path without a "\\?\" prefix, as users write it.
 std::wstring DisplayPath(const std::wstring& path);
 
+// The folder's full path as users write it, without a trailing backslash unless it is a drive's
+// root: one spelling for "C:\MT4\" and "C:\MT4".
+std::wstring FullFolderName(const std::wstring& folder);
+
 }  // namespace win32

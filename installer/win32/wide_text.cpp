@@ -13,27 +13,24 @@ std::string NarrowFromWide(std::wstring_view text, UINT codePage, DWORD flags, B
   return narrow;
 }
 
+// Nothing when the system takes none of the bytes as text of the code page.
+std::optional<std::wstring> WideFrom(std::string_view text, UINT codePage, DWORD flags) {
+  if (text.empty()) return std::wstring();
+  const int size = static_cast<int>(text.size());
+  const int length = MultiByteToWideChar(codePage, flags, text.data(), size, nullptr, 0);
+  if (length <= 0) return std::nullopt;
+  std::wstring wide(static_cast<std::size_t>(length), L'\0');
+  MultiByteToWideChar(codePage, flags, text.data(), size, wide.data(), length);
+  return wide;
+}
+
 }  // namespace
 
 std::optional<std::wstring> WideFromCodePage(std::string_view text, UINT codePage) {
-  if (text.empty()) return std::wstring();
-  const int size = static_cast<int>(text.size());
-  const int length = MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, text.data(), size, nullptr, 0);
-  if (length <= 0) return std::nullopt;
-  std::wstring wide(static_cast<std::size_t>(length), L'\0');
-  MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, text.data(), size, wide.data(), length);
-  return wide;
+  return WideFrom(text, codePage, MB_ERR_INVALID_CHARS);
 }
 
-std::wstring WideFromAnsi(std::string_view text) {
-  if (text.empty()) return std::wstring();
-  const int size = static_cast<int>(text.size());
-  const int length = MultiByteToWideChar(CP_ACP, 0, text.data(), size, nullptr, 0);
-  if (length <= 0) return std::wstring();
-  std::wstring wide(static_cast<std::size_t>(length), L'\0');
-  MultiByteToWideChar(CP_ACP, 0, text.data(), size, wide.data(), length);
-  return wide;
-}
+std::wstring WideFromAnsi(std::string_view text) { return WideFrom(text, CP_ACP, 0).value_or(std::wstring()); }
 
 std::optional<std::string> AnsiFromWide(std::wstring_view text) {
   if (text.empty()) return std::string();
@@ -47,15 +44,7 @@ std::string AnsiForReading(std::wstring_view text) { return NarrowFromWide(text,
 
 std::string Utf8FromWide(std::wstring_view text) { return NarrowFromWide(text, CP_UTF8, 0, nullptr); }
 
-std::wstring WideFromUtf8(std::string_view text) {
-  if (text.empty()) return std::wstring();
-  const int size = static_cast<int>(text.size());
-  const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0);
-  if (length <= 0) return std::wstring();
-  std::wstring wide(static_cast<std::size_t>(length), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, text.data(), size, wide.data(), length);
-  return wide;
-}
+std::wstring WideFromUtf8(std::string_view text) { return WideFrom(text, CP_UTF8, 0).value_or(std::wstring()); }
 
 bool SameFileName(std::wstring_view first, std::wstring_view second) {
   return CompareStringOrdinal(first.data(), static_cast<int>(first.size()), second.data(),

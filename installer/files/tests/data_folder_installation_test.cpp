@@ -8,7 +8,6 @@
 #include "root_installation.h"
 #include "files/data_folders.h"
 #include "files/installation.h"
-#include "files/install_error.h"
 #include "realistic_profile.h"
 #include "temp_folder.h"
 #include "utf16_text.h"
@@ -48,11 +47,7 @@ TEST(DataFolderInstallation, CopiesEditsAndQueueFolderGoToTheDataFolders) {
   inputs.processorRoot = installation;
   inputs.providerChartFile = L"chart02.chr";
   inputs.processorChartFile = L"chart01.chr";
-  try {
-    InstallIntoTerminals(inputs, temp / L"setup");
-  } catch (const InstallError& error) {
-    FAIL() << error.what();
-  }
+  ASSERT_EQ(InstallationMessage(inputs, temp / L"setup"), L"");
 
   const struct {
     std::wstring target;

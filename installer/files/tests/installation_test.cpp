@@ -6,7 +6,6 @@
 #include "file_checks.h"
 #include "root_installation.h"
 #include "files/chart_listing.h"
-#include "files/install_error.h"
 #include "files/system_error.h"
 #include "files/terminal_resolution.h"
 #include "realistic_profile.h"
@@ -55,14 +54,7 @@ class InstallationTest : public testing::Test {
     MakeOld(Chart(root, name));
   }
   // The message of the run's error, "" when it succeeds.
-  std::wstring Run() const {
-    try {
-      InstallIntoTerminals(inputs_, Setup());
-    } catch (const InstallError& error) {
-      return error.Message();
-    }
-    return L"";
-  }
+  std::wstring Run() const { return InstallationMessage(inputs_, Setup()); }
   static std::string WithBlock(const std::string& profile, const Lines& block) {
     std::string text = profile;
     text.insert(text.rfind("</chart>"), "\r\n" + JoinLines(block));

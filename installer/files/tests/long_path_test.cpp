@@ -13,7 +13,6 @@
 #include "file_checks.h"
 #include "root_installation.h"
 #include "files/chart_listing.h"
-#include "files/install_error.h"
 #include "files/installation.h"
 #include "files/queue_folder_text.h"
 #include "files/terminal_resolution.h"
@@ -63,11 +62,7 @@ TEST(LongPaths, ListRemoveAndAppendInTerminalsThreeHundredCharactersDeep) {
   inputs.processorRoot = processor;
   inputs.providerChartFile = L"chart02.chr";
   inputs.processorChartFile = L"chart01.chr";
-  try {
-    InstallIntoTerminals(inputs, temp / (deep + L"setup"));
-  } catch (const InstallError& error) {
-    FAIL() << error.what();
-  }
+  ASSERT_EQ(InstallationMessage(inputs, temp / (deep + L"setup")), L"");
 
   EXPECT_EQ(ReadFileBytes(provider + L"\\experts\\Vantrel.ex4"), "Vantrel.ex4");
   EXPECT_EQ(ReadFileBytes(processor + L"\\experts\\Libraries\\Quorbin.dll"), "Quorbin.dll");

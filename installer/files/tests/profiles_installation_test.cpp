@@ -72,7 +72,7 @@ class ProfilesInstallationTest : public testing::Test {
   std::optional<RootProblem> Next(std::optional<std::wstring> providerChart = std::nullopt,
                                   std::optional<std::wstring> processorChart = std::nullopt) const {
     RunJournal quiet;
-    return CheckAndInstall({Side(temp_ / L"Prov", providerChart), Side(temp_ / L"Proc", processorChart)},
+    return CheckAndInstall({Side(temp_ / L"Prov", providerChart), Side(temp_ / L"Proc", processorChart), {}},
                            temp_ / L"setup", quiet);
   }
 
@@ -166,7 +166,7 @@ TEST_F(ProfilesInstallationTest, UncheckedBoxesSkipTheChartChecks) {
   RunJournal quiet;
   const auto unchecked = [](const Terminal&) { return ChartPick{}; };
   const std::optional<RootProblem> problem =
-      CheckAndInstall({{temp_ / L"Prov", unchecked}, {temp_ / L"Proc", unchecked}}, temp_ / L"setup", quiet);
+      CheckAndInstall({{temp_ / L"Prov", unchecked}, {temp_ / L"Proc", unchecked}, {}}, temp_ / L"setup", quiet);
   ASSERT_FALSE(problem) << win32::Utf8FromWide(problem->message);
   EXPECT_EQ(Bytes(L"Prov\\Profiles\\Trading\\chart01.chr"), RealisticProfile("GBPUSD", 1, OtherExpertBlock("MACD Sample")));
   EXPECT_TRUE(FileExists(temp_ / L"Proc\\MQL4\\Libraries\\Quorbin.dll"));

@@ -1,6 +1,7 @@
 #include "root_installation.h"
 
 #include "files/chart_edits.h"
+#include "files/install_error.h"
 #include "files/installation.h"
 #include "files/terminal_resolution.h"
 
@@ -22,6 +23,15 @@ void InstallIntoTerminals(const InstallationInputs& inputs, const std::wstring& 
                        TerminalAt(inputs.processorRoot),
                        ChartOfFile(inputs.processorChartWanted, inputs.processorChartFile), executableFolder,
                        unrecorded);
+}
+
+std::wstring InstallationMessage(const InstallationInputs& inputs, const std::wstring& executableFolder) {
+  try {
+    InstallIntoTerminals(inputs, executableFolder);
+  } catch (const InstallError& error) {
+    return error.Message();
+  }
+  return L"";
 }
 
 void RemoveExpertFromCharts(const Terminal& terminal, const std::string& expertName) {

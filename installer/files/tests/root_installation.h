@@ -19,6 +19,8 @@ struct InstallationInputs {
 
 // The run on the terminals both roots resolve to (TerminalAt), without the checks before it.
 void InstallIntoTerminals(const InstallationInputs& inputs, const std::wstring& executableFolder);
+// The same; the message of the run's error, "" when it installs.
+std::wstring InstallationMessage(const InstallationInputs& inputs, const std::wstring& executableFolder);
 
 // One expert's pass over every profile of the terminal.
 void RemoveExpertFromCharts(const Terminal& terminal, const std::string& expertName);

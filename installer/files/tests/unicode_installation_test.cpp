@@ -110,11 +110,7 @@ TEST_F(UnicodeInstallationTest, RunCopiesEditsAndNamesTheQueueFolderByItsShortPa
   inputs.processorRoot = DataFolder();
   inputs.providerChartFile = L"图表.chr";
   inputs.processorChartFile = L"chart01.chr";
-  try {
-    InstallIntoTerminals(inputs, Package());
-  } catch (const InstallError& error) {
-    FAIL() << error.what();
-  }
+  ASSERT_EQ(InstallationMessage(inputs, Package()), L"");
 
   const struct {
     std::wstring target;
