@@ -10,22 +10,27 @@
 
 #include "MainFormUnit.h"
 #include "application.h"
-#include "command_line_args.h"
+#include "command_line/command_line_args.h"
+#include "command_line/full_paths.h"
+#include "command_line/log_location.h"
+#include "command_line/silent_install.h"
+#include "command_line/standard_error.h"
+#include "command_line/uninstall_run.h"
 #include "core/command_line.h"
 #include "core/message_text.h"
+#include "core/refusal.h"
 #include "files/installation.h"
-#include "silent/run_log.h"
-#include "silent/silent_install.h"
 #include "start_guard.h"
-#include "uninstall/uninstall_run.h"
 #include "win32/wide_text.h"
 
 namespace {
 
-// A command line that asks for silence gets none of our windows, even when it is wrong.
+// A command line that asks for silence gets none of our windows, even when it is wrong: a script
+// that misspells the switch (/silent=1, "/silent ", /Silent:) must not wait on a message box.
 bool AsksForSilence(const std::vector<std::wstring>& arguments) {
+  constexpr std::wstring_view kSilent = L"/silent";
   for (const std::wstring& argument : arguments) {
-    if (win32::SameFileName(argument, L"/silent")) return true;
+    if (win32::SameFileName(std::wstring_view(argument).substr(0, kSilent.size()), kSilent)) return true;
   }
   return false;
 }
@@ -35,6 +40,8 @@ int RefuseCommandLine(const std::wstring& message, bool silent) {
   if (!silent) toolkit::Application::ShowMessage(message);
   return installer::kBadCommandLine;
 }
+
+std::wstring WithUsage(const std::wstring& sentence) { return sentence + L"\r\n\r\n" + installer::kUsage; }
 
 int RunWizard() {
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
@@ -65,10 +72,14 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   if (const auto* error = std::get_if<installer::CommandLineError>(&parsed)) {
     return RefuseCommandLine(error->message, AsksForSilence(arguments));
   }
-  const installer::CommandLine& commandLine = std::get<installer::CommandLine>(parsed);
+  const installer::CommandLine commandLine = installer::WithFullPaths(std::get<installer::CommandLine>(parsed));
+  const std::wstring executableFolder = installer::RunningExecutableFolder();
+  if (const std::optional<std::wstring> problem = installer::LogLocationProblem(commandLine, executableFolder)) {
+    return RefuseCommandLine(WithUsage(*problem), commandLine.silent);
+  }
   switch (commandLine.mode) {
     case installer::RunMode::SilentInstall:
-      return installer::InstallSilently(commandLine, installer::RunningExecutableFolder());
+      return installer::InstallSilently(commandLine, executableFolder);
     case installer::RunMode::Uninstall:
       return installer::UninstallFromCommandLine(commandLine);
     case installer::RunMode::Wizard:

@@ -1,12 +1,12 @@
 #include "MainFormUnit.h"
 
 #include "application.h"
-#include "core/root_check.h"
+#include "core/messages.h"
 #include "files/chart_listing.h"
 #include "files/installation.h"
-#include "files/terminal_resolution.h"
+#include "files/chosen_terminals.h"
+#include "files/install_error.h"
 #include "group_box.h"
-#include "label.h"
 #include "page_control.h"
 #include "resources/control_ids.h"
 #include "speed_button.h"
@@ -58,6 +58,7 @@ const FormDescription kMainForm{
     {id::Label2,        "Label2",        Kind::Label,        id::Page3,    10,  55,  376,  91,
      L"Congratulations!\r\nInstallation is completed.", 0, kArial19},
     {id::CloseBtn,      "CloseBtn",      Kind::Button,       id::Page3,    319, 237, 75,   25, L"Close"},
+    {id::WarningLabel,  "WarningLabel",  Kind::Label,        id::Page3,    10,  150, 376,  80, L""},
 }};
 
 }  // namespace
@@ -75,6 +76,7 @@ TMainForm::TMainForm()
       InstallEADest(Find<CheckBox>(id::InstallEADest)),
       ChartList2(Find<DropDownList>(id::ChartList2)),
       CloseBtn(Find<Button>(id::CloseBtn)),
+      WarningLabel(Find<Label>(id::WarningLabel)),
       SelectDirFrm(*this) {
   NextBtn1.OnClick = [this] { NextBtn1Click(); };
   NextBtn2.OnClick = [this] { NextBtn2Click(); };
@@ -88,21 +90,25 @@ TMainForm::TMainForm()
 void TMainForm::NextBtn1Click() { ShowPage(id::Page2); }
 
 void TMainForm::NextBtn2Click() {
-  if (ShowProblem(RunInstallation())) return;
+  const installer::InstallOutcome outcome = RunInstallation();
+  if (outcome.refusal) {
+    ShowRefusal(*outcome.refusal);
+    return;
+  }
+  WarningLabel.SetText(outcome.warning);
   ShowPage(id::Page3);
 }
 
-bool TMainForm::ShowProblem(const std::optional<installer::RootProblem>& problem) {
-  if (!problem) return false;
-  switch (problem->focus) {
-    case installer::RootField::Provider: ProviderPath.SetFocus(); break;
-    case installer::RootField::Processor: ProcessorPath.SetFocus(); break;
-    case installer::RootField::ProviderCharts: ChartList1.SetFocus(); break;
-    case installer::RootField::ProcessorCharts: ChartList2.SetFocus(); break;
-    case installer::RootField::None: break;
+void TMainForm::ShowRefusal(const installer::Refusal& refusal) {
+  using installer::FocusField;
+  switch (refusal.focus) {
+    case FocusField::Provider: ProviderPath.SetFocus(); break;
+    case FocusField::Processor: ProcessorPath.SetFocus(); break;
+    case FocusField::ProviderCharts: ChartList1.SetFocus(); break;
+    case FocusField::ProcessorCharts: ChartList2.SetFocus(); break;
+    case FocusField::None: break;
   }
-  Application::ShowMessage(problem->message);
-  return true;
+  Application::ShowMessage(refusal.message);
 }
 
 void TMainForm::CloseBtnClick() { Close(); }
@@ -118,9 +124,11 @@ void TMainForm::InstallEADestClick() { ChartList2.SetEnabled(InstallEADest.Check
 void TMainForm::PickRoot(toolkit::Edit& rootField, toolkit::DropDownList& chartList) {
   if (SelectDirFrm.ShowModal() != ModalResult::Ok) return;
   const std::wstring dir = SelectDirFrm.Directory();
-  const std::optional<installer::Terminal> terminal = installer::ResolveTerminal(dir);
-  if (!terminal) {
-    Application::ShowMessage(L"It is not Meta Trader 4 root folder");
+  std::optional<installer::Terminal> terminal;
+  try {
+    terminal = installer::PickedTerminal(dir);
+  } catch (const installer::RunRefused& refused) {
+    Application::ShowMessage(refused.Message());
     return;
   }
   rootField.SetText(dir);
@@ -149,7 +157,7 @@ installer::SideRequest SideOf(const Edit& rootField, const CheckBox& chartWanted
 
 }  // namespace
 
-std::optional<installer::RootProblem> TMainForm::RunInstallation() {
+installer::InstallOutcome TMainForm::RunInstallation() {
   installer::RunJournal unrecorded;
   return installer::CheckAndInstall(
       {SideOf(ProviderPath, InstallEASrc, ChartList1), SideOf(ProcessorPath, InstallEADest, ChartList2),

@@ -6,11 +6,13 @@
 
 #include "SelectDirFrmUnit.h"
 #include "button.h"
+#include "core/refusal.h"
 #include "core/terminal_layout.h"
-#include "core/root_check.h"
 #include "drop_down_list.h"
 #include "edit.h"
+#include "files/installation.h"
 #include "form.h"
+#include "label.h"
 
 class TMainForm : public toolkit::Form {
  public:
@@ -25,12 +27,12 @@ class TMainForm : public toolkit::Form {
   void InstallEASrcClick();
   void InstallEADestClick();
 
-  // Focuses the problem's field and shows its message; false when there is no problem.
-  bool ShowProblem(const std::optional<installer::RootProblem>& problem);
+  // Focuses the refusal's field and shows its message.
+  void ShowRefusal(const installer::Refusal& refusal);
   void PickRoot(toolkit::Edit& rootField, toolkit::DropDownList& chartList);
   static void FillChartList(toolkit::DropDownList& chartList, const installer::Terminal& terminal);
-  // Every check of "Next", then the run, on what the page shows; the problem, if any.
-  std::optional<installer::RootProblem> RunInstallation();
+  // Every check of "Next", then the run, on what the page shows.
+  installer::InstallOutcome RunInstallation();
 
   toolkit::Button& NextBtn1;
   toolkit::Button& NextBtn2;
@@ -43,6 +45,7 @@ class TMainForm : public toolkit::Form {
   toolkit::CheckBox& InstallEADest;
   toolkit::DropDownList& ChartList2;
   toolkit::Button& CloseBtn;
+  toolkit::Label& WarningLabel;
   // Built after this form's window, which owns its window.
   TSelectDirFrm SelectDirFrm;
 };

@@ -1,11 +1,14 @@
 # The wizard program; cmake/Package.cmake puts it into the package.
 add_executable(installer WIN32
   Installer.cpp
-  command_line_args.cpp
-  silent/run_log.cpp
-  silent/silent_install.cpp
+  command_line/command_line_args.cpp
+  command_line/full_paths.cpp
+  command_line/log_location.cpp
+  command_line/run_log.cpp
+  command_line/standard_error.cpp
+  command_line/silent_install.cpp
+  command_line/uninstall_run.cpp
   uninstall/registration.cpp
-  uninstall/uninstall_run.cpp
   MainFormUnit.cpp
   SelectDirFrmUnit.cpp
   start_guard.cpp

@@ -1,5 +1,7 @@
 #include "copy_table.h"
 
+#include "messages.h"
+
 namespace installer {
 
 std::wstring ExecutableFolder(std::wstring_view executablePath) {
@@ -18,12 +20,12 @@ std::vector<CopyStep> CopyTable(std::wstring_view executableFolder, const Termin
   const std::wstring processorExperts = processor.ExpertsFolder() + L"\\";
   const std::wstring processorLibraries = processor.LibrariesFolder() + L"\\";
   return {
-      {package + L"Vantrel.ex4", providerExperts + L"Vantrel.ex4", L"Can not copy Vantrel.ex4", CopySide::Provider},
-      {package + L"Vantrel.dll", providerLibraries + L"Vantrel.dll", L"Can not copy Vantrel.dll", CopySide::Provider},
-      {package + L"StdLib.ex4", providerLibraries + L"StdLib.ex4", L"Can not copy StdLib.ex4", CopySide::Provider},
-      {package + L"Quorbin.ex4", processorExperts + L"Quorbin.ex4", L"Can not copy Quorbin.ex4", CopySide::Processor},
-      {package + L"Quorbin.dll", processorLibraries + L"Quorbin.dll", L"Can not copy Quorbin.dll", CopySide::Processor},
-      {package + L"StdLib.ex4", processorLibraries + L"StdLib.ex4", L"Can not copy StdLib.ex4", CopySide::Processor},
+      {package + L"Vantrel.ex4", providerExperts + L"Vantrel.ex4", messages::CannotCopy(L"Vantrel.ex4"), CopySide::Provider},
+      {package + L"Vantrel.dll", providerLibraries + L"Vantrel.dll", messages::CannotCopy(L"Vantrel.dll"), CopySide::Provider},
+      {package + L"StdLib.ex4", providerLibraries + L"StdLib.ex4", messages::CannotCopy(L"StdLib.ex4"), CopySide::Provider},
+      {package + L"Quorbin.ex4", processorExperts + L"Quorbin.ex4", messages::CannotCopy(L"Quorbin.ex4"), CopySide::Processor},
+      {package + L"Quorbin.dll", processorLibraries + L"Quorbin.dll", messages::CannotCopy(L"Quorbin.dll"), CopySide::Processor},
+      {package + L"StdLib.ex4", processorLibraries + L"StdLib.ex4", messages::CannotCopy(L"StdLib.ex4"), CopySide::Processor},
   };
 }
 

@@ -1,26 +1,23 @@
 #include "chart_checks.h"
 
 #include "core/chart_expert.h"
+#include "core/messages.h"
+#include "install_error.h"
 #include "profile_file.h"
 #include "win32/wide_text.h"
 
 namespace installer {
 
-std::optional<RootProblem> CheckChosenChart(RootField chartList, const Terminal& terminal, bool wanted,
-                                            const std::optional<ChartChoice>& chart) {
-  if (!wanted) return std::nullopt;
-  // The check box's own spelling.
-  if (!chart) return RootProblem{chartList, L"No chart to install the expert advicer to in \"" + terminal.chosenFolder + L"\""};
+void CheckChosenChart(Side side, const Terminal& terminal, bool wanted, const std::optional<ChartChoice>& chart) {
+  if (!wanted) return;
+  const FocusField chartList = ChartField(side);
+  if (!chart) throw RunRefused({chartList, messages::NoChartToInstallTo(terminal.chosenFolder)});
   const Lines lines = ReadProfile(terminal.ChartProfilePath(chart->profileFileName));
   // The terminal keeps one expert per chart and writes the chart back with only one of them.
   if (const std::optional<std::string> other = OtherExpertName(lines)) {
-    return RootProblem{chartList, L"Choose another chart: \"" + chart->entry + L"\" runs the expert \"" +
-                                      win32::WideFromAnsi(*other) + L"\""};
+    throw RunRefused({chartList, messages::ChartRunsAnotherExpert(chart->entry, win32::WideFromAnsi(*other))});
   }
-  if (!CanTakeBlock(lines)) {
-    return RootProblem{chartList, L"Choose another chart: \"" + chart->entry + L"\" has no end of chart"};
-  }
-  return std::nullopt;
+  if (!CanTakeBlock(lines)) throw RunRefused({chartList, messages::ChartHasNoEnd(chart->entry)});
 }
 
 }  // namespace installer

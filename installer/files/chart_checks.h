@@ -4,15 +4,15 @@
 #include <optional>
 
 #include "../core/chart_entry.h"
-#include "../core/root_check.h"
+#include "../core/refusal.h"
 #include "../core/terminal_layout.h"
 
 namespace installer {
 
-// Nothing when the side wants no chart, or its chosen chart can take the block. Otherwise the
-// problem, focused on the side's chart list: no chart chosen, a chart that runs another expert,
-// or one that has no end of chart. Throws InstallError when the chart's profile cannot be read.
-std::optional<RootProblem> CheckChosenChart(RootField chartList, const Terminal& terminal, bool wanted,
-                                            const std::optional<ChartChoice>& chart);
+// Returns when the side wants no chart, or its chosen chart can take the block. Otherwise throws
+// RunRefused, focused on the side's chart list: no chart chosen, a chart that runs another
+// expert, or one that has no end of chart. Throws InstallError when the chart's profile cannot
+// be read.
+void CheckChosenChart(Side side, const Terminal& terminal, bool wanted, const std::optional<ChartChoice>& chart);
 
 }  // namespace installer

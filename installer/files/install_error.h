@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/refusal.h"
 #include "win32/wide_text.h"
 
 namespace installer {
@@ -17,6 +18,17 @@ class InstallError : public std::runtime_error {
 
  private:
   std::wstring message_;
+};
+
+// A choice refused before anything changed, with the field the wizard focuses.
+class RunRefused : public InstallError {
+ public:
+  explicit RunRefused(Refusal refusal) : InstallError(refusal.message), focus_(refusal.focus) {}
+
+  Refusal AsRefusal() const { return Refusal{focus_, Message()}; }
+
+ private:
+  FocusField focus_;
 };
 
 }  // namespace installer

@@ -1,18 +1,16 @@
 #include "installation.h"
 
-#include <windows.h>
-
 #include "chart_checks.h"
 #include "chart_edits.h"
+#include "chosen_terminals.h"
 #include "core/copy_table.h"
 #include "core/expert_block.h"
+#include "core/messages.h"
 #include "install_error.h"
 #include "package_copies.h"
 #include "queue_folder_text.h"
 #include "run_backup.h"
-#include "running_programs.h"
-#include "terminal_resolution.h"
-#include "win32/long_path.h"
+#include "win32/executable_path.h"
 
 namespace installer {
 
@@ -28,45 +26,39 @@ std::wstring Description(const wchar_t* side, const Terminal& terminal) {
   return line + L", profile \"" + terminal.ActiveProfileFolder() + L"\"";
 }
 
-ChartPick PickChart(const SideRequest& side, const Terminal& terminal) {
-  return side.pickChart ? side.pickChart(terminal) : ChartPick{};
+// The side's chart as chosen, refused when it cannot take the block; nothing when none is wanted.
+std::optional<ChartChoice> CheckedChart(Side side, const SideRequest& request, const Terminal& terminal) {
+  const ChartPick pick = request.pickChart ? request.pickChart(terminal) : ChartPick{};
+  CheckChosenChart(side, terminal, pick.wanted, pick.chart);
+  return pick.wanted ? pick.chart : std::nullopt;
 }
 
 }  // namespace
 
-std::optional<RootProblem> CheckAndInstall(const InstallRequest& request, const std::wstring& executableFolder,
-                                           RunJournal& journal) {
-  if (std::optional<RootProblem> problem = CheckRoots(request.provider.folder, request.processor.folder)) {
-    return problem;
-  }
+InstallOutcome CheckAndInstall(const InstallRequest& request, const std::wstring& executableFolder,
+                               RunJournal& journal) {
+  std::optional<TerminalPair> terminals;
   try {
-    const Terminal provider = TerminalAt(request.provider.folder);
-    const Terminal processor = TerminalAt(request.processor.folder);
-    journal.Note(Description(L"Provider", provider));
-    journal.Note(Description(L"Processor", processor));
-    // Two spellings of one terminal, such as its installation folder and its own data folder.
-    if (SameTerminalFolder(provider, processor)) return RootProblem{RootField::None, kSelectDifferentFolders};
-    if (std::optional<RootProblem> problem =
-            CheckTerminalsClosed(provider.installationFolder, processor.installationFolder, TerminalRunsIn)) {
-      return problem;
-    }
-    const ChartPick providerChart = PickChart(request.provider, provider);
-    if (std::optional<RootProblem> problem =
-            CheckChosenChart(RootField::ProviderCharts, provider, providerChart.wanted, providerChart.chart)) {
-      return problem;
-    }
-    const ChartPick processorChart = PickChart(request.processor, processor);
-    if (std::optional<RootProblem> problem =
-            CheckChosenChart(RootField::ProcessorCharts, processor, processorChart.wanted, processorChart.chart)) {
-      return problem;
-    }
-    InstallIntoTerminals(provider, providerChart.wanted ? providerChart.chart : std::nullopt, processor,
-                         processorChart.wanted ? processorChart.chart : std::nullopt, executableFolder, journal);
-    if (request.afterInstall) request.afterInstall(provider, processor);
+    terminals = TerminalsToInstall(request.provider.folder, request.processor.folder);
+    journal.Note(Description(L"Provider", terminals->provider));
+    journal.Note(Description(L"Processor", terminals->processor));
+    const std::optional<ChartChoice> providerChart = CheckedChart(Side::Provider, request.provider, terminals->provider);
+    const std::optional<ChartChoice> processorChart =
+        CheckedChart(Side::Processor, request.processor, terminals->processor);
+    InstallIntoTerminals(terminals->provider, providerChart, terminals->processor, processorChart, executableFolder,
+                         journal);
+  } catch (const RunRefused& refused) {
+    return {refused.AsRefusal(), {}};
   } catch (const InstallError& error) {
-    return RootProblem{RootField::None, error.Message()};
+    return {Refusal{FocusField::None, error.Message()}, {}};
   }
-  return std::nullopt;
+  if (!request.afterInstall) return {};
+  try {
+    request.afterInstall(terminals->provider, terminals->processor);
+  } catch (const InstallError& error) {
+    return {std::nullopt, messages::InstalledWithoutUninstallEntry(error.Message())};
+  }
+  return {};
 }
 
 void InstallIntoTerminals(const Terminal& provider, const std::optional<ChartChoice>& providerChart,
@@ -90,17 +82,6 @@ void InstallIntoTerminals(const Terminal& provider, const std::optional<ChartCho
   }
 }
 
-std::wstring RunningExecutablePath() {
-  std::wstring path(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (length == 0) return std::wstring();
-    // A full buffer means the name was cut.
-    if (length < path.size()) return win32::DisplayPath(path.substr(0, length));
-    path.resize(path.size() * 2);
-  }
-}
-
-std::wstring RunningExecutableFolder() { return ExecutableFolder(RunningExecutablePath()); }
+std::wstring RunningExecutableFolder() { return ExecutableFolder(win32::RunningExecutablePath()); }
 
 }  // namespace installer

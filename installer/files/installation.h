@@ -1,13 +1,13 @@
 #pragma once
 // The installation run behind "Next" on the options page, callable without a window: the wizard
-// and the command line fill the same request.
+// and the command line fill the same request and get the same outcome.
 
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "../core/chart_entry.h"
-#include "../core/root_check.h"
+#include "../core/refusal.h"
 #include "../core/terminal_layout.h"
 #include "run_journal.h"
 
@@ -28,16 +28,21 @@ struct SideRequest {
 struct InstallRequest {
   SideRequest provider;
   SideRequest processor;
-  // Called once both terminals are installed; may throw InstallError.
+  // Called once both terminals are installed; may throw InstallError, which then only warns:
+  // the terminals stay installed.
   std::function<void(const Terminal& provider, const Terminal& processor)> afterInstall;
 };
 
-// The checks in their order (both folders given, two different terminals, neither running, each
-// wanted chart able to take the block, the queue folder fit for profiles), then the run. Each
-// terminal is resolved once. Nothing when installed; otherwise the problem, including any
-// failure of the run (without focus).
-std::optional<RootProblem> CheckAndInstall(const InstallRequest& request, const std::wstring& executableFolder,
-                                           RunJournal& journal);
+struct InstallOutcome {
+  std::optional<Refusal> refusal;  // refused, or failed part-way: not installed
+  std::wstring warning;            // installed, but with this missing
+};
+
+// The checks in their order (TerminalsToInstall, then each wanted chart able to take the block,
+// provider first, then the queue folder fit for profiles), then the run. Each terminal is
+// resolved once.
+InstallOutcome CheckAndInstall(const InstallRequest& request, const std::wstring& executableFolder,
+                               RunJournal& journal);
 
 // The run itself on resolved terminals: copies the package files and records them, removes old
 // expert blocks from every profile of both terminals and appends the new blocks to the charts
@@ -47,9 +52,7 @@ void InstallIntoTerminals(const Terminal& provider, const std::optional<ChartCho
                           const Terminal& processor, const std::optional<ChartChoice>& processorChart,
                           const std::wstring& executableFolder, RunJournal& journal);
 
-// The running executable's full path, at any length; "" when the system gives none.
-std::wstring RunningExecutablePath();
-// Its folder (the package's Files folder is below it).
+// The running executable's folder: the package's Files folder is below it.
 std::wstring RunningExecutableFolder();
 
 }  // namespace installer

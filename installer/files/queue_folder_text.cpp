@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "core/messages.h"
 #include "install_error.h"
 #include "win32/long_path.h"
 #include "win32/wide_text.h"
@@ -47,9 +48,7 @@ std::string QueueFolderProfileText(const Terminal& processor, const ShortPathOf&
   if (std::optional<std::string> text = ProfileTextOfFolder(processor.dataFolder, suffix, shortPathOf)) return *text;
   // Letters the code page has, yet no form short enough.
   const bool tooLong = win32::AnsiFromWide(processor.QueueFolder()).has_value();
-  throw InstallError(L"The folder \"" + processor.QueueFolder() + L"\" cannot be written into a chart profile: " +
-                     (tooLong ? L"choose a terminal whose path is shorter"
-                              : L"choose a terminal whose path uses only characters of this system's language"));
+  throw InstallError(messages::QueueFolderNotWritable(processor.QueueFolder(), tooLong));
 }
 
 }  // namespace installer

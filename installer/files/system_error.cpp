@@ -1,6 +1,7 @@
 #include "system_error.h"
 
 #include "core/message_text.h"
+#include "core/messages.h"
 #include "win32/long_path.h"
 
 namespace installer {
@@ -17,7 +18,7 @@ std::wstring SystemErrorText(DWORD error) {
 namespace {
 
 InstallError PathError(const wchar_t* what, const std::wstring& path, DWORD error) {
-  return InstallError(std::wstring(what) + L" \"" + FullPathName(path) + L"\". " + SystemErrorText(error));
+  return InstallError(messages::PathFailure(what, FullPathName(path), SystemErrorText(error)));
 }
 
 }  // namespace
@@ -40,6 +41,6 @@ InstallError CannotDeleteFile(const std::wstring& path, DWORD error) {
   return PathError(L"Cannot delete file", path, error);
 }
 
-InstallError StreamWriteError() { return InstallError(L"Stream write error"); }
+InstallError StreamWriteError() { return InstallError(messages::StreamWriteError()); }
 
 }  // namespace installer

@@ -55,11 +55,6 @@ std::optional<Terminal> ResolveTerminal(const std::wstring& chosenFolder, const 
   return WithActiveProfile(*terminal);
 }
 
-Terminal TerminalAt(const std::wstring& root) {
-  if (std::optional<Terminal> terminal = ResolveTerminal(root)) return *terminal;
-  return WithActiveProfile(ClassicTerminal(root));
-}
-
 bool SameTerminalFolder(const Terminal& first, const Terminal& second) {
   const std::wstring firstPath = win32::FullFolderName(first.dataFolder);
   const std::wstring secondPath = win32::FullFolderName(second.dataFolder);

@@ -17,9 +17,6 @@ std::optional<Terminal> ResolveTerminal(const std::wstring& chosenFolder);
 // The same with the application-data folder given.
 std::optional<Terminal> ResolveTerminal(const std::wstring& chosenFolder, const std::wstring& applicationData);
 
-// The terminal the run works on for a root: as resolved, or the classic layout at root.
-Terminal TerminalAt(const std::wstring& root);
-
 // True when both terminals keep their files in one folder, however the two were chosen.
 bool SameTerminalFolder(const Terminal& first, const Terminal& second);
 

@@ -27,6 +27,7 @@ constexpr int InstallEADest = 134;
 constexpr int ChartList2 = 135;
 constexpr int Label2 = 140;
 constexpr int CloseBtn = 141;
+constexpr int WarningLabel = 142;  // what an installation left out; empty when nothing
 }  // namespace MainFormIds
 
 namespace SelectDirFrmIds {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/command_line.h"
-#include "core/root_check.h"
+#include "core/messages.h"
 #include "folder_files.h"
 #include "handles.h"
 #include "installation_checks.h"
@@ -42,12 +42,13 @@ class SilentInstallTest : public UnicodeSceneTest {
     return RunWithoutWindows(exe, StartFolder(), arguments, temp / L"standard error.txt");
   }
 
-  // The log's lines are 8-bit text: what the code page lacks reads as a stand-in.
+  // The log is UTF-8 with a byte-order mark: every name reads exact, whatever the code page.
   void ExpectLogged(const std::vector<std::wstring>& texts) const {
     ASSERT_TRUE(FileExists(LogFile()));
     const std::string log = ReadFileBytes(LogFile());
+    EXPECT_EQ(log.substr(0, 3), "\xEF\xBB\xBF");
     for (const std::wstring& text : texts) {
-      EXPECT_NE(log.find(win32::AnsiForReading(text)), std::string::npos) << text << " in\n" << log;
+      EXPECT_NE(log.find(win32::Utf8FromWide(text)), std::string::npos) << win32::Utf8FromWide(text) << " in\n" << log;
     }
   }
 };
@@ -100,11 +101,11 @@ TEST_F(SilentInstallTest, ARefusalTouchesNothingAndSaysWhy) {
                                     Option(L"processor", sameTerminal) + Option(L"log", LogFile()));
   EXPECT_EQ(run.exitCode, std::optional<DWORD>(1));
   EXPECT_FALSE(run.windowAppeared);
-  const std::string message = win32::AnsiForReading(installer::kSelectDifferentFolders);
+  const std::string message = win32::Utf8FromWide(installer::messages::SelectDifferentFolders());
   EXPECT_EQ(run.standardError, message + "\r\n");
   EXPECT_EQ(FilesBelow(Terminals()), before);
   // On one log line.
-  std::wstring logged = installer::kSelectDifferentFolders;
+  std::wstring logged = installer::messages::SelectDifferentFolders();
   for (wchar_t& c : logged) c = c == L'\r' || c == L'\n' ? L' ' : c;
   ExpectLogged({L"Provider \"" + Processor() + L"\"", L"Processor \"" + sameTerminal + L"\"",
                 L"Not installed: " + logged});
@@ -117,7 +118,7 @@ TEST_F(SilentInstallTest, ABadCommandLineShowsItsUsageOnStandardError) {
   EXPECT_EQ(run.exitCode, std::optional<DWORD>(2));
   EXPECT_FALSE(run.windowAppeared);
   EXPECT_EQ(run.standardError,
-            "Missing /processor=<folder>\r\n\r\n" + win32::AnsiForReading(installer::kUsage) + "\r\n");
+            "Missing /processor=<folder>\r\n\r\n" + win32::Utf8FromWide(installer::kUsage) + "\r\n");
   FolderFiles after = FilesBelow(temp.Path());
   after.erase(L"standard error.txt");
   EXPECT_EQ(after, before);  // no log either

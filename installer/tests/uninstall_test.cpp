@@ -9,6 +9,7 @@
 #include <string>
 
 #include "folder_files.h"
+#include "core/messages.h"
 #include "installed_programs.h"
 #include "program_run.h"
 #include "running_terminal.h"
@@ -98,7 +99,7 @@ TEST_F(UninstallTest, RefusesWhileATerminalRunsThereAndTouchesNothing) {
   const SilentRun run = Run(exe, L"/uninstall /silent /processor=" + Quoted(Processor()));
   EXPECT_EQ(run.exitCode, std::optional<DWORD>(1));
   EXPECT_EQ(run.standardError,
-            win32::AnsiForReading(L"Close the Meta Trader 4 terminal running in \"" + Processor() + L"\"") + "\r\n");
+            win32::Utf8FromWide(installer::messages::CloseTerminal(Processor())) + "\r\n");
   EXPECT_EQ(FilesBelow(Terminals()), before);
   EXPECT_EQ(TessalineEntries().size(), 1u);
 }

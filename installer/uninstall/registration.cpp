@@ -8,6 +8,7 @@
 #include "files/install_error.h"
 #include "files/system_error.h"
 #include "tessaline_version.h"
+#include "win32/executable_path.h"
 #include "win32/known_folders.h"
 #include "win32/long_path.h"
 #include "win32/unique_handle.h"
@@ -103,7 +104,7 @@ void RegisterUninstall(const Terminal& provider, const Terminal& processor) {
   const std::wstring uninstaller = UninstallerPath();
   const std::wstring folder = uninstaller.substr(0, uninstaller.rfind(L'\\'));
   CreateDirectoryW(win32::LongPath(folder).c_str(), nullptr);
-  const std::wstring image = RunningExecutablePath();
+  const std::wstring image = win32::RunningExecutablePath();
   if (image.empty()) throw InstallError(L"Cannot find the installer's own file");
   // A file cannot be copied onto itself: a run started from the uninstaller keeps it as it is.
   if (!win32::SameFileName(win32::FullPath(image), win32::FullPath(uninstaller)) &&

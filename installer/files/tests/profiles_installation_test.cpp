@@ -11,6 +11,7 @@
 #include "files/installation.h"
 #include "files/terminal_resolution.h"
 #include "realistic_profile.h"
+#include "root_installation.h"
 #include "temp_folder.h"
 #include "utf16_text.h"
 
@@ -69,11 +70,14 @@ class ProfilesInstallationTest : public testing::Test {
                        }};
   }
 
-  std::optional<RootProblem> Next(std::optional<std::wstring> providerChart = std::nullopt,
-                                  std::optional<std::wstring> processorChart = std::nullopt) const {
+  std::optional<Refusal> Next(std::optional<std::wstring> providerChart = std::nullopt,
+                              std::optional<std::wstring> processorChart = std::nullopt,
+                              const wchar_t* provider = L"Prov", const wchar_t* processor = L"Proc") const {
     RunJournal quiet;
-    return CheckAndInstall({Side(temp_ / L"Prov", providerChart), Side(temp_ / L"Proc", processorChart), {}},
-                           temp_ / L"setup", quiet);
+    const auto folder = [this](const wchar_t* name) { return *name ? temp_ / name : std::wstring(); };
+    return CheckAndInstall({Side(folder(provider), providerChart), Side(folder(processor), processorChart), {}},
+                           temp_ / L"setup", quiet)
+        .refusal;
   }
 
   // Every file below the temporary folder with its bytes.
@@ -108,7 +112,7 @@ TEST_F(ProfilesInstallationTest, ListsTheChartsOfTheProfileEachTerminalOpens) {
 TEST_F(ProfilesInstallationTest, BlocksLandInTheActiveProfilesAndOldOnesLeaveEveryProfile) {
   const std::string nested = Bytes(L"Prov\\Profiles\\Trading\\saved\\chart09.chr");
   const std::string notes = Bytes(L"Prov\\Profiles\\Trading\\notes.txt");
-  const std::optional<RootProblem> problem = Next(L"chart02.chr", std::nullopt);
+  const std::optional<Refusal> problem = Next(L"chart02.chr", std::nullopt);
   ASSERT_FALSE(problem) << win32::Utf8FromWide(problem->message);
 
   const std::string queue = win32::Utf8FromWide(temp_ / L"Proc\\MQL4\\Files");  // ASCII here
@@ -129,7 +133,7 @@ TEST_F(ProfilesInstallationTest, BlocksLandInTheActiveProfilesAndOldOnesLeaveEve
   EXPECT_EQ(Bytes(L"Prov\\Profiles\\Trading\\notes.txt"), notes);
 }
 
-TEST_F(ProfilesInstallationTest, ChartsThatCannotRunOurExpertAreRefusedBeforeAnythingIsTouched) {
+TEST_F(ProfilesInstallationTest, FoldersAndChartsThatCannotTakeTheRunAreRefusedBeforeAnythingIsTouched) {
   Write(L"Prov\\Profiles\\Trading\\chart03.chr",
         RealisticProfile("EURCHF", 1, OldExpertBlock("Vantrel") + OtherExpertBlock("MACD Sample")));
   Write(L"Proc\\profiles\\Scalping\\chart06.chr", "<chart>\r\nsymbol=GBPUSD\r\nperiod=60\r\n");
@@ -139,21 +143,30 @@ TEST_F(ProfilesInstallationTest, ChartsThatCannotRunOurExpertAreRefusedBeforeAny
     const char* name;
     std::optional<std::wstring> providerChart;
     std::optional<std::wstring> processorChart;
-    RootField focus;
+    FocusField focus;
     std::wstring message;
+    const wchar_t* provider = L"Prov";
+    const wchar_t* processor = L"Proc";
   } cases[] = {
-      {"provider chart runs another expert", L"chart03.chr", L"chart06.chr", RootField::ProviderCharts,
+      {"no provider folder", {}, {}, FocusField::Provider, L"Select signal provider's folder", L""},
+      {"no such processor folder", {}, {}, FocusField::Processor,
+       L"There is no folder \"" + (temp_ / L"Prcо") + L"\"", L"Prov", L"Prcо"},
+      {"provider folder is no terminal", {}, {}, FocusField::Provider,
+       L"It is not Meta Trader 4 root folder: \"" + (temp_ / L"Prov\\Profiles") + L"\"", L"Prov\\Profiles"},
+      {"one terminal by two spellings", {}, {}, FocusField::None,
+       L"Select different folders for\r\nsignal provider and signal processor", L"Proc", L"Proc\\.\\"},
+      {"provider chart runs another expert", L"chart03.chr", L"chart06.chr", FocusField::ProviderCharts,
        L"Choose another chart: \"EURCHF (chart03)\" runs the expert \"MACD Sample\""},
-      {"processor chart has no end of chart", L"chart01.chr", L"chart06.chr", RootField::ProcessorCharts,
+      {"processor chart has no end of chart", L"chart01.chr", L"chart06.chr", FocusField::ProcessorCharts,
        L"Choose another chart: \"GBPUSD (chart06)\" has no end of chart"},
-      {"processor chart runs another expert", L"chart01.chr", L"chart07.chr", RootField::ProcessorCharts,
+      {"processor chart runs another expert", L"chart01.chr", L"chart07.chr", FocusField::ProcessorCharts,
        L"Choose another chart: \"NZDUSD (chart07)\" runs the expert \"Grid Trader\""},
-      {"no chart listed", L"none.chr", L"chart05.chr", RootField::ProviderCharts,
+      {"no chart listed", L"none.chr", L"chart05.chr", FocusField::ProviderCharts,
        L"No chart to install the expert advicer to in \"" + (temp_ / L"Prov") + L"\""},
   };
   const std::map<std::wstring, std::string> before = Tree();
   for (const auto& c : cases) {
-    const std::optional<RootProblem> problem = Next(c.providerChart, c.processorChart);
+    const std::optional<Refusal> problem = Next(c.providerChart, c.processorChart, c.provider, c.processor);
     ASSERT_TRUE(problem) << c.name;
     EXPECT_EQ(problem->focus, c.focus) << c.name;
     EXPECT_EQ(win32::Utf8FromWide(problem->message), win32::Utf8FromWide(c.message)) << c.name;
@@ -165,8 +178,9 @@ TEST_F(ProfilesInstallationTest, UncheckedBoxesSkipTheChartChecks) {
   Write(L"Prov\\Profiles\\Trading\\chart01.chr", RealisticProfile("GBPUSD", 1, OtherExpertBlock("MACD Sample")));
   RunJournal quiet;
   const auto unchecked = [](const Terminal&) { return ChartPick{}; };
-  const std::optional<RootProblem> problem =
-      CheckAndInstall({{temp_ / L"Prov", unchecked}, {temp_ / L"Proc", unchecked}, {}}, temp_ / L"setup", quiet);
+  const std::optional<Refusal> problem =
+      CheckAndInstall({{temp_ / L"Prov", unchecked}, {temp_ / L"Proc", unchecked}, {}}, temp_ / L"setup", quiet)
+          .refusal;
   ASSERT_FALSE(problem) << win32::Utf8FromWide(problem->message);
   EXPECT_EQ(Bytes(L"Prov\\Profiles\\Trading\\chart01.chr"), RealisticProfile("GBPUSD", 1, OtherExpertBlock("MACD Sample")));
   EXPECT_TRUE(FileExists(temp_ / L"Proc\\MQL4\\Libraries\\Quorbin.dll"));

@@ -16,6 +16,11 @@ std::optional<ChartChoice> ChartOfFile(bool wanted, const std::optional<std::wst
 
 }  // namespace
 
+Terminal TerminalAt(const std::wstring& root) {
+  if (std::optional<Terminal> terminal = ResolveTerminal(root)) return *terminal;
+  return ClassicTerminal(root);
+}
+
 void InstallIntoTerminals(const InstallationInputs& inputs, const std::wstring& executableFolder) {
   RunJournal unrecorded;
   InstallIntoTerminals(TerminalAt(inputs.providerRoot),

@@ -17,6 +17,9 @@ struct InstallationInputs {
   std::optional<std::wstring> processorChartFile;
 };
 
+// The terminal a root resolves to, or a classic terminal at the root: tests lay out bare folders.
+Terminal TerminalAt(const std::wstring& root);
+
 // The run on the terminals both roots resolve to (TerminalAt), without the checks before it.
 void InstallIntoTerminals(const InstallationInputs& inputs, const std::wstring& executableFolder);
 // The same; the message of the run's error, "" when it installs.

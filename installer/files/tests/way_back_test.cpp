@@ -18,6 +18,7 @@
 #include "files/terminal_resolution.h"
 #include "files/uninstall.h"
 #include "realistic_profile.h"
+#include "root_installation.h"
 #include "temp_folder.h"
 
 namespace installer {

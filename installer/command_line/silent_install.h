@@ -7,11 +7,9 @@
 
 namespace installer {
 
-enum ExitCode : int { kSucceeded = 0, kRefused = 1, kBadCommandLine = 2 };
-
 // Does what "Next" on the options page does, with the same checks and messages, for the
 // folders and charts the command line names. The message of a refusal goes to the log and to a
-// redirected standard error.
+// redirected standard error. Returns an ExitCode.
 int InstallSilently(const CommandLine& commandLine, const std::wstring& executableFolder);
 
 }  // namespace installer

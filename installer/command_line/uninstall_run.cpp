@@ -4,15 +4,15 @@
 #include <vector>
 
 #include "application.h"
-#include "core/root_check.h"
+#include "core/messages.h"
+#include "core/refusal.h"
 #include "core/uninstall_message.h"
+#include "files/chosen_terminals.h"
 #include "files/install_error.h"
-#include "files/running_programs.h"
-#include "files/terminal_resolution.h"
 #include "files/uninstall.h"
-#include "registration.h"
-#include "silent/run_log.h"
-#include "silent/silent_install.h"
+#include "run_log.h"
+#include "standard_error.h"
+#include "uninstall/registration.h"
 
 namespace installer {
 
@@ -23,29 +23,6 @@ std::vector<std::wstring> GivenFolders(const CommandLine& commandLine) {
   if (commandLine.provider) folders.push_back(*commandLine.provider);
   if (commandLine.processor) folders.push_back(*commandLine.processor);
   return folders;
-}
-
-std::wstring Question(const std::vector<std::wstring>& folders) {
-  if (folders.size() == 1) return L"Remove Tessaline from the Meta Trader 4 terminal in \"" + folders[0] + L"\"?";
-  return L"Remove Tessaline from the Meta Trader 4 terminals in \"" + folders[0] + L"\" and \"" + folders[1] + L"\"?";
-}
-
-// The terminals to uninstall, or the refusal: a folder that is no terminal, or one that runs.
-std::vector<Terminal> TerminalsToUninstall(const std::vector<std::wstring>& folders) {
-  std::vector<Terminal> terminals;
-  for (const std::wstring& folder : folders) {
-    std::optional<Terminal> terminal = ResolveTerminal(folder);
-    if (!terminal) throw InstallError(L"It is not Meta Trader 4 root folder: \"" + folder + L"\"");
-    // One terminal named twice is uninstalled once.
-    if (!terminals.empty() && SameTerminalFolder(terminals.front(), *terminal)) continue;
-    terminals.push_back(std::move(*terminal));
-  }
-  for (const Terminal& terminal : terminals) {
-    if (TerminalRunsIn(terminal.installationFolder)) {
-      throw InstallError(L"Close the Meta Trader 4 terminal running in \"" + terminal.chosenFolder + L"\"");
-    }
-  }
-  return terminals;
 }
 
 // The sentence that tells how it went.
@@ -64,7 +41,7 @@ std::wstring Uninstall(const std::vector<std::wstring>& folders, RunJournal& jou
 
 int UninstallFromCommandLine(const CommandLine& commandLine) {
   const std::vector<std::wstring> folders = GivenFolders(commandLine);
-  if (!commandLine.silent && !toolkit::Application::AskYesNo(Question(folders))) return kRefused;
+  if (!commandLine.silent && !toolkit::Application::AskYesNo(messages::UninstallQuestion(folders))) return kRefused;
 
   const auto tell = [&commandLine](const std::wstring& text) {
     TellStandardError(text);

@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include "core/decimal_text.h"
-
 #include "files/system_error.h"
 #include "win32/long_path.h"
 #include "win32/wide_text.h"
@@ -11,6 +10,8 @@
 namespace installer {
 
 namespace {
+
+constexpr char kUtf8Mark[] = "\xEF\xBB\xBF";
 
 std::string TimeStamp() {
   SYSTEMTIME now;
@@ -22,7 +23,7 @@ std::string TimeStamp() {
 
 // Line breaks inside a message (the two-line refusal) stay on one log line.
 std::string OneLine(const std::wstring& text) {
-  std::string line = win32::AnsiForReading(text);
+  std::string line = win32::Utf8FromWide(text);
   for (char& c : line) {
     if (c == '\r' || c == '\n') c = ' ';
   }
@@ -38,23 +39,17 @@ void WriteAll(HANDLE file, const std::string& bytes) {
 
 RunLog::RunLog(const std::optional<std::wstring>& path) {
   if (!path) return;
-  // Appending only: other runs may write the same log.
-  file_.Reset(CreateFileW(win32::LongPath(*path).c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE,
+  // Readers may look while it runs; a second writer would interleave its lines with ours.
+  file_.Reset(CreateFileW(win32::LongPath(*path).c_str(), FILE_APPEND_DATA | FILE_READ_ATTRIBUTES, FILE_SHARE_READ,
                           nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file_) throw CannotCreateFile(*path, GetLastError());
+  LARGE_INTEGER size{};
+  if (GetFileSizeEx(file_.Get(), &size) && size.QuadPart == 0) WriteAll(file_.Get(), kUtf8Mark);
 }
 
 void RunLog::Note(const std::wstring& line) {
   if (!file_) return;
   WriteAll(file_.Get(), TimeStamp() + "  " + OneLine(line) + "\r\n");
-}
-
-void TellStandardError(const std::wstring& text) {
-  const HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
-  if (error == nullptr || error == INVALID_HANDLE_VALUE) return;
-  const DWORD type = GetFileType(error);
-  if (type != FILE_TYPE_DISK && type != FILE_TYPE_PIPE) return;
-  WriteAll(error, win32::AnsiForReading(text) + "\r\n");
 }
 
 }  // namespace installer

@@ -2,10 +2,13 @@
 
 #include <vector>
 
+#include "core/messages.h"
+#include "core/refusal.h"
 #include "files/chart_listing.h"
 #include "files/install_error.h"
 #include "files/installation.h"
 #include "run_log.h"
+#include "standard_error.h"
 #include "uninstall/registration.h"
 
 namespace installer {
@@ -18,16 +21,19 @@ std::function<ChartPick(const Terminal&)> PickByOption(const ChartOption& option
     if (option.kind == ChartOption::Kind::None) return {};
     std::vector<ChartChoice> charts;
     ListCharts(terminal, [&charts](const ChartChoice& choice) { charts.push_back(choice); });
-    // As the wizard preselects the first chart, and leaves its box nothing to do without one.
-    if (option.kind == ChartOption::Kind::First) return charts.empty() ? ChartPick{} : ChartPick{true, charts.front()};
+    // As the wizard preselects the first chart; with none, its box checked over an empty list
+    // is refused.
+    if (option.kind == ChartOption::Kind::First) {
+      return charts.empty() ? ChartPick{true, std::nullopt} : ChartPick{true, charts.front()};
+    }
     for (const ChartChoice& chart : charts) {
       if (ChartNameMatches(option.name, chart.profileFileName)) return ChartPick{true, chart};
     }
-    throw InstallError(L"No chart \"" + option.name + L"\" in \"" + folder + L"\"");
+    throw InstallError(messages::NoChartNamed(option.name, folder));
   };
 }
 
-SideRequest Side(const std::optional<std::wstring>& folder, const ChartOption& chart) {
+SideRequest SideOf(const std::optional<std::wstring>& folder, const ChartOption& chart) {
   const std::wstring chosen = folder.value_or(std::wstring());
   return SideRequest{chosen, PickByOption(chart, chosen)};
 }
@@ -43,14 +49,19 @@ int InstallSilently(const CommandLine& commandLine, const std::wstring& executab
     return kRefused;
   }
   log->Note(L"Silent installation from \"" + executableFolder + L"\"");
-  const InstallRequest request{Side(commandLine.provider, commandLine.providerChart),
-                               Side(commandLine.processor, commandLine.processorChart), RegisterUninstall};
-  if (const std::optional<RootProblem> problem = CheckAndInstall(request, executableFolder, *log)) {
-    log->Note(L"Not installed: " + problem->message);
-    TellStandardError(problem->message);
+  const InstallRequest request{SideOf(commandLine.provider, commandLine.providerChart),
+                               SideOf(commandLine.processor, commandLine.processorChart), RegisterUninstall};
+  const InstallOutcome outcome = CheckAndInstall(request, executableFolder, *log);
+  if (outcome.refusal) {
+    log->Note(L"Not installed: " + outcome.refusal->message);
+    TellStandardError(outcome.refusal->message);
     return kRefused;
   }
-  log->Note(L"Installation is completed");
+  if (!outcome.warning.empty()) {
+    log->Note(outcome.warning);
+    TellStandardError(outcome.warning);
+  }
+  log->Note(messages::InstallationCompleted());
   return kSucceeded;
 }
 

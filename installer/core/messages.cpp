@@ -1,0 +1,76 @@
+#include "messages.h"
+
+namespace installer::messages {
+
+namespace {
+
+std::wstring Quoted(std::wstring_view text) { return L"\"" + std::wstring(text) + L"\""; }
+
+}  // namespace
+
+std::wstring SelectFolder(Side side) {
+  return side == Side::Provider ? L"Select signal provider's folder" : L"Select signal processor's folder";
+}
+
+std::wstring SelectDifferentFolders() { return L"Select different folders for\r\nsignal provider and signal processor"; }
+
+std::wstring NotATerminalFolder() { return L"It is not Meta Trader 4 root folder"; }
+
+std::wstring NotATerminalFolder(std::wstring_view folder) { return NotATerminalFolder() + L": " + Quoted(folder); }
+
+std::wstring NoSuchFolder(std::wstring_view folder) { return L"There is no folder " + Quoted(folder); }
+
+std::wstring CloseTerminal(std::wstring_view folder) {
+  return L"Close the Meta Trader 4 terminal running in " + Quoted(folder);
+}
+
+// "advicer" is the check box's own spelling.
+std::wstring NoChartToInstallTo(std::wstring_view folder) {
+  return L"No chart to install the expert advicer to in " + Quoted(folder);
+}
+
+std::wstring NoChartNamed(std::wstring_view chart, std::wstring_view folder) {
+  return L"No chart " + Quoted(chart) + L" in " + Quoted(folder);
+}
+
+std::wstring ChartRunsAnotherExpert(std::wstring_view entry, std::wstring_view expert) {
+  return L"Choose another chart: " + Quoted(entry) + L" runs the expert " + Quoted(expert);
+}
+
+std::wstring ChartHasNoEnd(std::wstring_view entry) {
+  return L"Choose another chart: " + Quoted(entry) + L" has no end of chart";
+}
+
+std::wstring QueueFolderNotWritable(std::wstring_view queueFolder, bool onlyTooLong) {
+  return L"The folder " + Quoted(queueFolder) + L" cannot be written into a chart profile: " +
+         (onlyTooLong ? L"choose a terminal whose path is shorter"
+                      : L"choose a terminal whose path uses only characters of this system's language");
+}
+
+std::wstring LogInsideRunFolder(std::wstring_view log, std::wstring_view folder) {
+  return L"The log " + Quoted(log) + L" lies in " + Quoted(folder) +
+         L", which the run changes: choose a log file elsewhere";
+}
+
+std::wstring CannotCopy(std::wstring_view fileName) { return L"Can not copy " + std::wstring(fileName); }
+
+std::wstring PathFailure(std::wstring_view what, std::wstring_view path, std::wstring_view systemText) {
+  return std::wstring(what) + L" " + Quoted(path) + L". " + std::wstring(systemText);
+}
+
+std::wstring StreamWriteError() { return L"Stream write error"; }
+
+std::wstring InstallationCompleted() { return L"Installation is completed"; }
+
+std::wstring InstalledWithoutUninstallEntry(std::wstring_view reason) {
+  return L"Both terminals are installed, but Tessaline is not in the list of installed programs: " +
+         std::wstring(reason);
+}
+
+std::wstring UninstallQuestion(const std::vector<std::wstring>& folders) {
+  if (folders.size() == 1) return L"Remove Tessaline from the Meta Trader 4 terminal in " + Quoted(folders[0]) + L"?";
+  return L"Remove Tessaline from the Meta Trader 4 terminals in " + Quoted(folders[0]) + L" and " +
+         Quoted(folders[1]) + L"?";
+}
+
+}  // namespace installer::messages

@@ -1,0 +1,40 @@
+#pragma once
+// Every sentence the installer shows a user (message box, standard error, the log's outcome), in
+// one place: one wording per situation, shared by the wizard, the command line and the tests.
+// Sentences end without a period; folders and files are quoted as given.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "refusal.h"
+
+namespace installer::messages {
+
+// Refusals before a run.
+std::wstring SelectFolder(Side side);  // "Select signal provider's folder"
+std::wstring SelectDifferentFolders();  // two lines
+std::wstring NotATerminalFolder();      // the wizard's pick: one folder, so none is named
+std::wstring NotATerminalFolder(std::wstring_view folder);
+std::wstring NoSuchFolder(std::wstring_view folder);
+std::wstring CloseTerminal(std::wstring_view folder);
+std::wstring NoChartToInstallTo(std::wstring_view folder);
+std::wstring NoChartNamed(std::wstring_view chart, std::wstring_view folder);
+std::wstring ChartRunsAnotherExpert(std::wstring_view entry, std::wstring_view expert);
+std::wstring ChartHasNoEnd(std::wstring_view entry);
+std::wstring QueueFolderNotWritable(std::wstring_view queueFolder, bool onlyTooLong);
+std::wstring LogInsideRunFolder(std::wstring_view log, std::wstring_view folder);
+
+// Failures of a run; the copy's is fixed, the system's reason goes to the log.
+std::wstring CannotCopy(std::wstring_view fileName);  // "Can not copy StdLib.ex4"
+// "<what> "<path>". <system text>"
+std::wstring PathFailure(std::wstring_view what, std::wstring_view path, std::wstring_view systemText);
+std::wstring StreamWriteError();
+
+// Outcomes.
+std::wstring InstallationCompleted();
+// Both terminals are installed, but the way back through the list of installed programs is not.
+std::wstring InstalledWithoutUninstallEntry(std::wstring_view reason);
+std::wstring UninstallQuestion(const std::vector<std::wstring>& folders);
+
+}  // namespace installer::messages
