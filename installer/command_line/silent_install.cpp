@@ -49,6 +49,8 @@ int InstallSilently(const CommandLine& commandLine, const std::wstring& executab
     return kRefused;
   }
   log->Note(L"Silent installation from \"" + executableFolder + L"\"");
+  log->Note(L"Provider \"" + commandLine.provider.value_or(L"") + L"\"");
+  log->Note(L"Processor \"" + commandLine.processor.value_or(L"") + L"\"");
   const InstallRequest request{SideOf(commandLine.provider, commandLine.providerChart),
                                SideOf(commandLine.processor, commandLine.processorChart), RegisterUninstall};
   const InstallOutcome outcome = CheckAndInstall(request, executableFolder, *log);

@@ -16,8 +16,9 @@ namespace installer {
 
 namespace {
 
+// The folder as chosen is the front end's to tell: a refusal may come before this.
 std::wstring Description(const wchar_t* side, const Terminal& terminal) {
-  std::wstring line = std::wstring(side) + L" \"" + terminal.chosenFolder + L"\": ";
+  std::wstring line = std::wstring(side) + L": ";
   if (terminal.layout == TerminalLayout::Classic) return line + L"classic terminal";
   line += L"terminal with data folder \"" + terminal.dataFolder + L"\"";
   if (terminal.installationFolder != terminal.dataFolder) {
