@@ -11,6 +11,7 @@
 #include "install_error.h"
 #include "install_record_file.h"
 #include "small_file.h"
+#include "system_error.h"
 #include "win32/long_path.h"
 #include "win32/wide_text.h"
 
@@ -24,6 +25,12 @@ constexpr std::size_t kMaxPackageFileBytes = std::size_t{64} << 20;
 bool HoldsBytes(const std::wstring& path, const std::string& bytes) {
   const std::optional<std::string> present = ReadSmallFile(path, bytes.size());
   return present && *present == bytes;
+}
+
+// The box keeps the fixed sentence; the log keeps the system's reason beside it.
+InstallError CopyFailure(const CopyStep& step, const std::wstring& reason, RunJournal& journal) {
+  journal.Note(step.failureMessage + L" to \"" + step.target + L"\": " + reason);
+  return InstallError(step.failureMessage);
 }
 
 }  // namespace
@@ -43,8 +50,9 @@ void CopyPackageFiles(const std::vector<CopyStep>& steps, const Terminal& provid
       InstallRecord& record = toProvider ? providerRecord : processorRecord;
 
       const std::optional<std::string> bytes = ReadSmallFile(step.source, kMaxPackageFileBytes);
+      if (!bytes) throw CopyFailure(step, L"cannot read \"" + step.source + L"\". " + SystemErrorText(GetLastError()), journal);
       const std::optional<std::wstring> relative = RelativeToFolder(terminal.dataFolder, step.target);
-      if (!bytes || !relative) throw InstallError(step.failureMessage);
+      if (!relative) throw CopyFailure(step, L"the target lies outside \"" + terminal.dataFolder + L"\"", journal);
       // Relative paths of the package's files are plain ASCII, the same in every code page.
       RecordedFile placed{win32::Utf8FromWide(*relative), bytes->size(), Sha256Hex(*bytes), {}};
 
@@ -57,7 +65,7 @@ void CopyPackageFiles(const std::vector<CopyStep>& steps, const Terminal& provid
       }
       if (exists) placed.original = win32::Utf8FromWide(backup.SaveOriginal(terminal, step.target));
       if (!CopyFileW(win32::LongPath(step.source).c_str(), win32::LongPath(step.target).c_str(), FALSE)) {
-        throw InstallError(step.failureMessage);
+        throw CopyFailure(step, SystemErrorText(GetLastError()), journal);
       }
       journal.Note(L"Copied \"" + step.source + L"\" to \"" + step.target + L"\"");
       NotePlacedFile(record, placed);
