@@ -228,3 +228,25 @@ TEST_F(CommandLineTest, ALogInsideWhatTheRunTouchesIsABadCommandLine) {
 }
 
 }  // namespace
+
+// ---- After both terminals are installed, a missing uninstaller is a warning, not a failure.
+
+TEST_F(CommandLineTest, AnUninstallerThatCannotBeWrittenWarnsOnACompletedInstallation) {
+  // A folder in the copy's place: no file can be written there.
+  const std::wstring copy = UninstallerCopy();
+  ASSERT_TRUE(CreateDirectoryW(copy.substr(0, copy.rfind(L'\\')).c_str(), nullptr) ||
+              GetLastError() == ERROR_ALREADY_EXISTS);
+  ASSERT_TRUE(CreateDirectoryW(copy.c_str(), nullptr));
+  const std::wstring log = temp / L"установка.log";
+
+  const SilentRun run = Run(L"/silent" + Option(L"provider", Provider()) + Option(L"processor", Processor()) +
+                            Option(L"log", log));
+  RemoveDirectoryW(copy.c_str());
+  EXPECT_EQ(run.exitCode, std::optional<DWORD>(0));
+  EXPECT_NE(run.standardError.find("Both terminals are installed, but Tessaline is not in the list of installed programs"),
+            std::string::npos)
+      << run.standardError;
+  EXPECT_TRUE(FileExists(Processor() + L"\\MQL4\\Libraries\\Quorbin.dll"));
+  const std::string logged = ReadFileBytes(log);
+  EXPECT_NE(logged.find("Installation is completed"), std::string::npos) << logged;
+}
