@@ -10,6 +10,7 @@ std::optional<std::string> OtherExpertName(const Lines& lines) {
   constexpr std::string_view key = "name=";
   bool inIndicator = false;
   bool inBlock = false;
+  bool inInputs = false;
   std::optional<std::string_view> name;
   for (const std::string& line : lines) {
     if (IsMarkerLine(line, "</chart>")) {
@@ -22,6 +23,7 @@ std::optional<std::string> OtherExpertName(const Lines& lines) {
       continue;
     } else if (IsMarkerLine(line, "<expert>")) {
       inBlock = true;
+      inInputs = false;
       name.reset();
     } else if (!inBlock) {
       continue;
@@ -30,8 +32,12 @@ std::optional<std::string> OtherExpertName(const Lines& lines) {
       if (name && !name->empty() && *name != kProviderExpertName && *name != kProcessorExpertName) {
         return std::string(*name);
       }
-    } else if (!name) {
-      // The block's own name comes first; an input called "name" comes later, inside <inputs>.
+    } else if (IsMarkerLine(line, "<inputs>")) {
+      inInputs = true;
+    } else if (IsMarkerLine(line, "</inputs>")) {
+      inInputs = false;
+    } else if (!name && !inInputs) {
+      // An input called "name" is the expert's own setting, not the block's name.
       const std::string_view trimmed = TrimLine(line);
       if (EqualsIgnoringCase(trimmed.substr(0, key.size()), key)) name = trimmed.substr(key.size());
     }

@@ -13,6 +13,7 @@ bool IsMarkerLine(std::string_view line, std::string_view marker) {
 std::optional<BlockRange> FindExpertBlock(const Lines& lines, std::string_view expertName) {
   const std::string nameLine = "name=" + std::string(expertName);
   bool inside = false;
+  bool inInputs = false;
   std::size_t first = 0;
   bool named = false;
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -20,6 +21,7 @@ std::optional<BlockRange> FindExpertBlock(const Lines& lines, std::string_view e
     if (IsMarkerLine(line, "<expert>")) {
       // An unclosed block gives way to the next one rather than merging with it.
       inside = true;
+      inInputs = false;
       first = i;
       named = false;
     } else if (!inside) {
@@ -29,7 +31,12 @@ std::optional<BlockRange> FindExpertBlock(const Lines& lines, std::string_view e
     } else if (IsMarkerLine(line, "</expert>")) {
       if (named) return BlockRange{first, i};
       inside = false;
-    } else if (TrimLine(line) == nameLine) {
+    } else if (IsMarkerLine(line, "<inputs>")) {
+      inInputs = true;
+    } else if (IsMarkerLine(line, "</inputs>")) {
+      inInputs = false;
+    } else if (!inInputs && TrimLine(line) == nameLine) {
+      // Inside <inputs> a name= line is an input of the expert that the block runs.
       named = true;
     }
   }

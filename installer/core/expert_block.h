@@ -23,7 +23,8 @@ struct BlockRange {
 // The trimmed line equals the marker ("<expert>"), letters compared case-blind.
 bool IsMarkerLine(std::string_view line, std::string_view marker);
 
-// The first complete block whose own "name=<expertName>" line lies inside it.
+// The first complete block whose own "name=<expertName>" line lies inside it, outside its
+// "<inputs>" ... "</inputs>" lines.
 std::optional<BlockRange> FindExpertBlock(const Lines& lines, std::string_view expertName);
 
 // Removes that block; false when there is none (the lines are then unchanged).

@@ -2,6 +2,14 @@
 
 namespace installer {
 
+std::optional<std::u16string> LastProfileName(std::string_view fileStart, const AnsiDecoder& fromAnsi) {
+  const std::optional<EncodedText> text = SplitEncoding(fileStart, kLastProfileReadBytes);
+  if (!text) return std::nullopt;
+  const std::optional<std::u16string> line = DecodeText(FirstLine(*text), fromAnsi);
+  if (!line) return std::nullopt;
+  return ProfileNameFromText(*line);
+}
+
 std::optional<std::u16string> ProfileNameFromText(std::u16string_view text) {
   text = text.substr(0, text.find_first_of(u"\r\n"));
   const auto blank = [](char16_t c) { return c <= u' '; };

@@ -3,7 +3,10 @@
 namespace installer {
 
 std::optional<EncodedText> SplitOriginBytes(std::string_view bytes) {
-  return SplitByteOrderMark(bytes, kMaxOriginBytes);
+  std::optional<EncodedText> text = SplitEncoding(bytes, kMaxOriginBytes);
+  const bool utf16 = text && (text->encoding == TextEncoding::Utf16LE || text->encoding == TextEncoding::Utf16BE);
+  if (utf16 && text->body.size() % 2 != 0) return std::nullopt;
+  return text;
 }
 
 std::optional<std::u16string> FolderNameFromText(std::u16string_view text) {

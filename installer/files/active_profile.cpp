@@ -5,15 +5,16 @@
 #include "core/last_profile.h"
 #include "core/terminal_layout.h"
 #include "file_kinds.h"
+#include "small_file.h"
 #include "text_file.h"
 
 namespace installer {
 
 std::wstring ActiveProfileName(const std::wstring& profilesFolder) {
-  const std::optional<std::wstring> text =
-      ReadSmallTextFile(PathIn(profilesFolder, L"lastprofile.ini"), kMaxLastProfileBytes);
-  if (!text) return kDefaultProfile;
-  const std::optional<std::u16string> name = ProfileNameFromText(std::u16string(text->begin(), text->end()));
+  const std::optional<std::string> start =
+      ReadFileStart(PathIn(profilesFolder, L"lastprofile.ini"), kLastProfileReadBytes);
+  if (!start) return kDefaultProfile;
+  const std::optional<std::u16string> name = LastProfileName(*start, FromAnsiCodePage);
   if (!name) return kDefaultProfile;
   std::wstring wideName(name->begin(), name->end());
   if (!IsFolder(PathIn(profilesFolder, wideName))) return kDefaultProfile;

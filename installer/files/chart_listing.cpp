@@ -9,12 +9,19 @@
 
 namespace installer {
 
+namespace {
+
+constexpr wchar_t kChartExtension[] = L".chr";
+
+}  // namespace
+
 std::vector<std::wstring> ChartProfileNames(const std::wstring& profileFolder) {
   std::vector<std::wstring> names;
   // Gathered first: the enumeration is closed before any profile is rewritten beside it.
-  win32::FindEnumeration entries(PathIn(profileFolder, L"*.chr"));
+  win32::FindEnumeration entries(PathIn(profileFolder, std::wstring(L"*") + kChartExtension));
   for (; entries.Current(); entries.Next()) {
-    if (!entries.IsFolder()) names.emplace_back(entries.Current()->cFileName);
+    const wchar_t* name = entries.Current()->cFileName;
+    if (!entries.IsFolder() && win32::HasExtension(name, kChartExtension)) names.emplace_back(name);
   }
   // A terminal that never saved a profile has no folder for it: no charts, not an error.
   if (entries.Error() && entries.Error() != ERROR_PATH_NOT_FOUND) throw CannotListFolder(profileFolder, entries.Error());

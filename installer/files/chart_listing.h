@@ -11,8 +11,9 @@
 
 namespace installer {
 
-// Names of the files (not folders) matching *.chr in a profile folder, in the file system's
-// order. A missing folder has none; one that cannot be listed throws.
+// Names of the files (not folders) whose long names end in ".chr" in a profile folder, in the file
+// system's order: "chart00.chr_old" is a trader's copy, not a chart. A missing folder has none;
+// one that cannot be listed throws.
 std::vector<std::wstring> ChartProfileNames(const std::wstring& profileFolder);
 
 // Calls `add` for each listable chart of the terminal's active profile, in the file system's

@@ -1,19 +1,11 @@
 #include "system_error.h"
 
-#include "core/message_text.h"
 #include "core/messages.h"
 #include "win32/long_path.h"
 
 namespace installer {
 
 std::wstring FullPathName(const std::wstring& path) { return win32::DisplayPath(win32::FullPath(path)); }
-
-std::wstring SystemErrorText(DWORD error) {
-  wchar_t text[1024];
-  const DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,
-                                      text, static_cast<DWORD>(std::size(text)), nullptr);
-  return TrimSystemErrorText(std::wstring(text, length));
-}
 
 namespace {
 

@@ -6,14 +6,14 @@
 #include <string>
 
 #include "install_error.h"
+#include "win32/system_text.h"
 
 namespace installer {
 
 // The path as the system expands it to a full one, as users write it; the path itself when that fails.
 std::wstring FullPathName(const std::wstring& path);
 
-// The system's text for the error, without trailing blanks, line breaks and periods.
-std::wstring SystemErrorText(DWORD error);
+using win32::SystemErrorText;
 
 // "Cannot open file "<full path>". <system text>"
 InstallError CannotOpenFile(const std::wstring& path, DWORD error);

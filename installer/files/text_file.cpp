@@ -8,22 +8,20 @@
 
 namespace installer {
 
+std::optional<std::u16string> FromAnsiCodePage(std::string_view bytes) {
+  const std::optional<std::wstring> text = win32::WideFromCodePage(bytes, CP_ACP);
+  if (!text) return std::nullopt;
+  return std::u16string(text->begin(), text->end());
+}
+
 std::optional<std::wstring> ReadSmallTextFile(const std::wstring& path, std::size_t maxBytes) {
   const std::optional<std::string> bytes = ReadSmallFile(path, maxBytes);
   if (!bytes) return std::nullopt;
-  const std::optional<EncodedText> text = SplitByteOrderMark(*bytes, maxBytes);
+  const std::optional<EncodedText> encoded = SplitEncoding(*bytes, maxBytes);
+  if (!encoded) return std::nullopt;
+  const std::optional<std::u16string> text = DecodeText(*encoded, FromAnsiCodePage);
   if (!text) return std::nullopt;
-  switch (text->encoding) {
-    case TextEncoding::Utf16LE: {
-      const std::u16string units = Utf16LEUnits(text->body);
-      return std::wstring(units.begin(), units.end());
-    }
-    case TextEncoding::Utf8:
-      return win32::WideFromCodePage(text->body, CP_UTF8);
-    case TextEncoding::Ansi:
-      return win32::WideFromCodePage(text->body, CP_ACP);
-  }
-  return std::nullopt;
+  return std::wstring(text->begin(), text->end());
 }
 
 }  // namespace installer

@@ -1,12 +1,15 @@
 #pragma once
-// Small text files that a terminal writes in UTF-16LE or UTF-8 after a byte-order mark, or in the
-// ANSI code page without one.
+// Small text files that a terminal or an editor writes, in any encoding of SplitEncoding.
 
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace installer {
+
+// 8-bit text of the ANSI code page, as DecodeText takes it; nothing when not valid there.
+std::optional<std::u16string> FromAnsiCodePage(std::string_view bytes);
 
 // The whole file as text; nothing when ReadSmallFile gives nothing, the file is empty or its
 // bytes are not valid in their encoding.

@@ -20,6 +20,7 @@
 #include "temp_folder.h"
 #include "terminal_folders.h"
 #include "utf16_text.h"
+#include "win32/system_text.h"
 #include "win32/wide_text.h"
 #include "wine_drive.h"
 #include "wizard_session.h"
@@ -287,7 +288,8 @@ TEST_F(WizardTest, ADriveThatCannotBeOpenedKeepsThePreviousFolder) {
   const std::vector<std::wstring> before = wizard.FolderRows();
   ChooseDrive(wizard, drive.Letter());
   const auto error = wizard.TakeMessage();
-  EXPECT_EQ(error.text, L"I/O error 3.");  // the system's code: a missing path here, 21 for a drive not ready
+  // The system's words for a missing path here (a drive not ready elsewhere), and the display's period.
+  EXPECT_EQ(error.text, win32::SystemErrorText(ERROR_PATH_NOT_FOUND) + L".");
   EXPECT_TRUE(error.icon);
   EXPECT_EQ(ComboSelectedText(wizard.DialogControl(dlg::Drive)), std::wstring(1, static_cast<wchar_t>(drive.Letter() - 'A' + 'a')) + L":");
   EXPECT_EQ(wizard.FolderRows(), before);

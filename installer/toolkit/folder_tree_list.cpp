@@ -11,6 +11,8 @@
 #include "font.h"
 #include "win32/find_enumeration.h"
 #include "win32/long_path.h"
+#include "win32/system_text.h"
+#include "win32/wide_text.h"
 
 namespace toolkit {
 namespace {
@@ -21,7 +23,10 @@ constexpr int kItemHeight = 16;
 constexpr int kIndent = 10;
 constexpr UINT_PTR kSubclassId = 1;
 
-std::runtime_error IoError(DWORD code) { return std::runtime_error("I/O error " + std::to_string(code)); }
+// The system's own words: they tell the user why (no access, no such folder, a drive not ready).
+std::runtime_error IoError(DWORD code) {
+  return std::runtime_error(win32::Utf8FromWide(win32::SystemErrorText(code)));
+}
 
 // A path from a call that, given too small a buffer, returns the size it needs, null included:
 // current folders and full paths have no length limit.

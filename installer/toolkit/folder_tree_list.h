@@ -22,7 +22,8 @@ class FolderTreeList : public Control {
   // other folders have none.
   const std::wstring& Directory() const { return directory_; }
 
-  // Throws std::runtime_error("I/O error <code>") and keeps the open folder when it cannot list it.
+  // Throws std::runtime_error with the system's text (UTF-8) and keeps the open folder when it
+  // cannot list it.
   void OpenDirectory(const std::wstring& path);
 
   // Opens the drive's current folder for this process, unless the open folder is on that drive.

@@ -13,7 +13,8 @@ namespace win32 {
 // Entries come in the file system's order, "." and ".." left out. The basic information level
 // leaves out the 8.3 short name, which no caller reads, and lists faster. A pattern that matches
 // nothing is an empty enumeration; anything else, a missing folder included, is a real error,
-// kept in Error(). The pattern may be of any length.
+// kept in Error(). The pattern may be of any length. A wildcard matches short names too: a
+// listing by extension checks each long name with HasExtension.
 class FindEnumeration {
  public:
   explicit FindEnumeration(const std::wstring& pattern)

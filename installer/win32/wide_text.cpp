@@ -51,4 +51,9 @@ bool SameFileName(std::wstring_view first, std::wstring_view second) {
                               static_cast<int>(second.size()), TRUE) == CSTR_EQUAL;
 }
 
+bool HasExtension(std::wstring_view fileName, std::wstring_view extension) {
+  return fileName.size() >= extension.size() &&
+         SameFileName(fileName.substr(fileName.size() - extension.size()), extension);
+}
+
 }  // namespace win32

@@ -29,4 +29,9 @@ std::wstring WideFromUtf8(std::string_view text);
 // Names compare as the file system does: case-blind, without the user's locale.
 bool SameFileName(std::wstring_view first, std::wstring_view second);
 
+// Whether a file's long name ends in `extension` (".chr"), compared as SameFileName does. A
+// wildcard also matches 8.3 short names ("*.chr" finds "chart00.chr_old" by CHART0~1.CHR), so
+// every listing by extension keeps only the entries that pass this.
+bool HasExtension(std::wstring_view fileName, std::wstring_view extension);
+
 }  // namespace win32

@@ -14,18 +14,20 @@ std::string Utf16LEBytes(std::u16string_view text) {
   return bytes;
 }
 
+std::optional<std::u16string> NoAnsi(std::string_view) { return std::nullopt; }
+
 TEST(OriginText, EncodingFromTheByteOrderMark) {
   // The content is a view into the bytes, so they are kept.
   const std::string utf16Bytes = Utf16LEBytes(u"C:\\MT4");
   const auto utf16 = SplitOriginBytes(utf16Bytes);
   ASSERT_TRUE(utf16);
   EXPECT_EQ(utf16->encoding, TextEncoding::Utf16LE);
-  EXPECT_EQ(Utf16LEUnits(utf16->body), u"C:\\MT4");
+  EXPECT_EQ(DecodeText(*utf16, NoAnsi), u"C:\\MT4");
 
   const std::string cyrillicBytes = Utf16LEBytes(u"C:\\\x0422\x0435\x0440\x043C");
   const auto cyrillic = SplitOriginBytes(cyrillicBytes);
   ASSERT_TRUE(cyrillic);
-  EXPECT_EQ(Utf16LEUnits(cyrillic->body), u"C:\\\x0422\x0435\x0440\x043C");
+  EXPECT_EQ(DecodeText(*cyrillic, NoAnsi), u"C:\\\x0422\x0435\x0440\x043C");
 
   const auto utf8 = SplitOriginBytes("\xEF\xBB\xBF" "C:\\MT4");
   ASSERT_TRUE(utf8);
@@ -34,7 +36,7 @@ TEST(OriginText, EncodingFromTheByteOrderMark) {
 
   const auto ansi = SplitOriginBytes("C:\\MT4\r\n");
   ASSERT_TRUE(ansi);
-  EXPECT_EQ(ansi->encoding, TextEncoding::Ansi);
+  EXPECT_EQ(ansi->encoding, TextEncoding::EightBit);
   EXPECT_EQ(ansi->body, "C:\\MT4\r\n");
 }
 

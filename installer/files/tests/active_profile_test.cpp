@@ -64,11 +64,22 @@ class ProfilesFolder {
   std::wstring path_;
 };
 
-std::string Utf16LEWithMark(std::wstring_view text) {
-  std::string bytes = "\xFF\xFE";
+std::string Utf16LE(std::wstring_view text) {
+  std::string bytes;
   for (const wchar_t c : text) {
     bytes.push_back(static_cast<char>(c & 0xFF));
     bytes.push_back(static_cast<char>(c >> 8));
+  }
+  return bytes;
+}
+
+std::string Utf16LEWithMark(std::wstring_view text) { return "\xFF\xFE" + Utf16LE(text); }
+
+std::string Utf16BEWithMark(std::wstring_view text) {
+  std::string bytes = "\xFE\xFF";
+  for (const wchar_t c : text) {
+    bytes.push_back(static_cast<char>(c >> 8));
+    bytes.push_back(static_cast<char>(c & 0xFF));
   }
   return bytes;
 }
@@ -92,6 +103,10 @@ TEST(ActiveProfileName, FolderNamedByLastProfileOrDefault) {
       {"parent folder", "..", L"default"},
       {"Cyrillic name in UTF-8 with mark", "\xEF\xBB\xBF" + win32::Utf8FromWide(kCyrillic), kCyrillic},
       {"not UTF-8 after its mark", "\xEF\xBB\xBF" "Trad\xFFing", L"default"},
+      {"UTF-16 big-endian", Utf16BEWithMark(kCyrillic + L"\r\n"), kCyrillic},
+      {"UTF-16 without mark", Utf16LE(L"Trading\r\n"), L"Trading"},
+      {"Cyrillic in UTF-8 without mark", win32::Utf8FromWide(kCyrillic) + "\r\n", kCyrillic},
+      {"first line before 64 KiB of padding", "Trading\r\n" + std::string(64 * 1024, ' '), L"Trading"},
   };
   for (const ActiveProfileCase& c : cases) {
     const ProfilesFolder profiles;

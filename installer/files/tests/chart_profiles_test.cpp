@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "core/expert_block.h"
@@ -60,14 +61,24 @@ TEST_F(ChartProfilesTest, RemovalTakesTheFirstBlockOnlyAndOneOnTheFirstLine) {
   EXPECT_EQ(ReadFileBytes(Profile(L"a.chr")), RealisticProfile("EURUSD", 1, OldExpertBlock("Quorbin")));
 }
 
-TEST_F(ChartProfilesTest, FoldersNamedLikeChartsAreSkipped) {
+// "*.chr" also finds files by their 8.3 short names: "chart00.chr_old" is CHART0~1.CHR, and
+// "chart.chrx" keeps ".CHR" too. Those are the trader's copies, not charts.
+TEST_F(ChartProfilesTest, FoldersAndFilesNamedLikeChartsAreSkipped) {
   temp_.MakeFolder(L"mt4\\Profiles\\Default\\aa.chr");
+  const std::string copy = RealisticProfile("EURUSD", 1, OldExpertBlock("Vantrel"));
+  for (const wchar_t* name : {L"chart00.chr_old", L"chart.chrx"}) Write(name, copy);
   Write(L"b.chr", RealisticProfile("EURUSD", 1, OldExpertBlock("Vantrel")));
+  Write(L"C.CHR", RealisticProfile("GBPUSD", 1, OldExpertBlock("Vantrel")));
   RemoveExpertFromCharts(Mt4(), "Vantrel");
   EXPECT_EQ(ReadFileBytes(Profile(L"b.chr")), RealisticProfile("EURUSD", 1));
-  const std::vector<ChartChoice> choices = List();
-  ASSERT_EQ(choices.size(), 1u);
-  EXPECT_EQ(choices[0].profileFileName, L"b.chr");
+  EXPECT_EQ(ReadFileBytes(Profile(L"C.CHR")), RealisticProfile("GBPUSD", 1));
+  for (const wchar_t* name : {L"chart00.chr_old", L"chart.chrx"}) {
+    EXPECT_EQ(ReadFileBytes(Profile(name)), copy) << win32::Utf8FromWide(name);
+  }
+  std::vector<std::wstring> listed;
+  for (const ChartChoice& choice : List()) listed.push_back(choice.profileFileName);
+  std::sort(listed.begin(), listed.end());
+  EXPECT_EQ(listed, (std::vector<std::wstring>{L"C.CHR", L"b.chr"}));
 }
 
 TEST_F(ChartProfilesTest, MissingProfileFolderIsNoChart) {

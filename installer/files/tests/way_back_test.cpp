@@ -67,8 +67,17 @@ std::string WithBlankLines(std::string profile, int count) {
 const char* const kPackageFiles[] = {"Vantrel.ex4", "Vantrel.dll", "Quorbin.ex4", "Quorbin.dll", "StdLib.ex4"};
 const wchar_t* const kTerminals[] = {L"Prov", L"Proc"};
 
+// A trader's own expert, one of whose inputs is called "name" and holds the name of ours.
+std::string TraderExpertBlock(const std::string& input) {
+  return "<expert>\r\nname=Grid Trader\r\nflags=279\r\nwindow_num=0\r\n<inputs>\r\nname=" + input +
+         "\r\nLots=0.1\r\n</inputs>\r\n</expert>\r\n";
+}
+
 // A classic provider and a portable processor that opens "Scalping". Both hold their own
-// StdLib (the processor spells it "stdlib.ex4"), several profile folders and old blocks.
+// StdLib (the processor spells it "stdlib.ex4"), several profile folders and old blocks. Beside
+// them lie files of the trader's that no run may change: copies of charts with old blocks, whose
+// long names do not end in ".chr" while their 8.3 short names do, and charts running the trader's
+// own expert.
 class WayBackTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -77,6 +86,10 @@ class WayBackTest : public testing::Test {
     temp_.WriteFile(L"Prov\\Profiles\\Default\\chart01.chr", RealisticProfile("EURUSD", 2, OldExpertBlock("Vantrel")));
     temp_.WriteFile(L"Prov\\Profiles\\Default\\chart02.chr", RealisticProfile("USDJPY", 2));
     temp_.WriteFile(L"Prov\\Profiles\\Night\\chart01.chr", RealisticProfile("AUDUSD", 1, OldExpertBlock("Quorbin")));
+    temp_.WriteFile(L"Prov\\Profiles\\Default\\chart00.chr_old",
+                    RealisticProfile("EURUSD", 2, OldExpertBlock("Vantrel")));
+    temp_.WriteFile(L"Prov\\Profiles\\Night\\chart02.chr",
+                    RealisticProfile("EURJPY", 1, TraderExpertBlock("Quorbin")));
 
     temp_.MakeFolder(L"Proc\\MQL4\\Experts");
     temp_.WriteFile(L"Proc\\MQL4\\Libraries\\stdlib.ex4", "the processor's own stdlib");
@@ -84,6 +97,10 @@ class WayBackTest : public testing::Test {
     temp_.WriteFile(L"Proc\\profiles\\default\\chart01.chr", RealisticProfile("EURUSD", 2, OldExpertBlock("Vantrel")));
     temp_.WriteFile(L"Proc\\profiles\\Scalping\\chart05.chr", RealisticProfile("GBPUSD", 3, OldExpertBlock("Quorbin")));
     temp_.WriteFile(L"Proc\\profiles\\Scalping\\chart06.chr", RealisticProfile("EURUSD", 1));
+    temp_.WriteFile(L"Proc\\profiles\\Scalping\\chart.chrx",
+                    RealisticProfile("GBPUSD", 3, OldExpertBlock("Quorbin")));
+    temp_.WriteFile(L"Proc\\profiles\\default\\chart02.chr",
+                    RealisticProfile("NZDUSD", 1, TraderExpertBlock("Vantrel")));
 
     for (const char* file : kPackageFiles) {
       temp_.WriteFile(L"setup\\Files\\" + std::wstring(file, file + strlen(file)), std::string("package ") + file);

@@ -16,6 +16,7 @@
 #include "form.h"
 #include "temp_folder.h"
 #include "win32/long_path.h"
+#include "win32/system_text.h"
 #include "win32/wide_text.h"
 
 namespace {
@@ -143,7 +144,9 @@ TEST_F(FolderTreeListTest, AFolderThatCannotBeListedLeavesTheOpenOne) {
     list.OpenDirectory(deep_ + L"\\нет такой");
     ADD_FAILURE() << "a missing folder opened";
   } catch (const std::runtime_error& error) {
-    EXPECT_STREQ(error.what(), "I/O error 3");
+    // The system's words for a missing path, as the installer's own messages quote them.
+    EXPECT_EQ(error.what(), win32::Utf8FromWide(win32::SystemErrorText(ERROR_PATH_NOT_FOUND)));
+    EXPECT_NE(std::string(error.what()), "Error 3");
   }
   EXPECT_EQ(list.Directory(), deep_);
   EXPECT_EQ(Rows(list), rows);

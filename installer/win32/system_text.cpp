@@ -1,0 +1,18 @@
+#include "system_text.h"
+
+#include <iterator>
+
+#include "core/message_text.h"
+
+namespace win32 {
+
+std::wstring SystemErrorText(DWORD error) {
+  wchar_t text[1024];
+  const DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,
+                                      text, static_cast<DWORD>(std::size(text)), nullptr);
+  std::wstring trimmed = installer::TrimSystemErrorText(std::wstring(text, length));
+  if (trimmed.empty()) return L"Error " + std::to_wstring(error);
+  return trimmed;
+}
+
+}  // namespace win32
