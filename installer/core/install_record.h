@@ -21,6 +21,9 @@ namespace installer {
 // Relative to the terminal folder: Tessaline's own folder there, and the record in it.
 inline constexpr const wchar_t* kTessalineFolder = L"Tessaline";
 inline constexpr const wchar_t* kInstallRecordFile = L"Tessaline\\installed.ini";
+// The files a run replaced that Tessaline had not placed, at their relative paths: what an
+// uninstallation puts back. No rotation touches them.
+inline constexpr const wchar_t* kOriginalsFolder = L"Tessaline\\originals";
 
 struct RecordedFile {
   std::string path;

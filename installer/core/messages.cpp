@@ -60,6 +60,22 @@ std::wstring PathFailure(std::wstring_view what, std::wstring_view path, std::ws
 
 std::wstring StreamWriteError() { return L"Stream write error"; }
 
+std::wstring TerminalsAsTheyWere() { return L"Both terminals are as they were"; }
+
+std::wstring TerminalAsItWas(std::wstring_view folder) {
+  return L"The terminal in " + Quoted(folder) + L" is as it was";
+}
+
+std::wstring FilesNotPutBack(const std::vector<NotPutBack>& files) {
+  std::wstring text = L"These files could not be put back as they were: ";
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (i > 0) text += L", ";
+    text += Quoted(files[i].path) +
+            (files[i].copy.empty() ? L" (new, to be deleted)" : L" (its copy: " + Quoted(files[i].copy) + L")");
+  }
+  return text;
+}
+
 std::wstring InstallationCompleted() { return L"Installation is completed"; }
 
 std::wstring InstalledWithoutUninstallEntry(std::wstring_view reason) {

@@ -31,6 +31,15 @@ std::wstring CannotCopy(std::wstring_view fileName);  // "Can not copy StdLib.ex
 std::wstring PathFailure(std::wstring_view what, std::wstring_view path, std::wstring_view systemText);
 std::wstring StreamWriteError();
 
+// The second line of a run that failed after it changed files, once it put them back.
+std::wstring TerminalsAsTheyWere();
+std::wstring TerminalAsItWas(std::wstring_view folder);
+struct NotPutBack {
+  std::wstring path;
+  std::wstring copy;  // where its bytes from before the run are; empty when it was new
+};
+std::wstring FilesNotPutBack(const std::vector<NotPutBack>& files);
+
 // Outcomes.
 std::wstring InstallationCompleted();
 // Both terminals are installed, but the way back through the list of installed programs is not.

@@ -4,22 +4,20 @@
 #include "core/expert_block.h"
 #include "profile_file.h"
 #include "profile_folders.h"
+#include "system_error.h"
+#include "win32/wide_text.h"
+#include "writable_file.h"
 
 namespace installer {
 
-namespace {
-
-void Write(const Terminal& terminal, const std::wstring& path, const Lines& lines, RunBackup& backup,
-           RunJournal& journal) {
-  backup.SaveOriginal(terminal, path);
-  WriteProfile(path, lines);
-  journal.Note(L"Changed \"" + path + L"\"");
+ProfileEdits::Edit* ProfileEdits::Find(const std::wstring& path) {
+  for (Edit& edit : edits_) {
+    if (win32::SameFileName(edit.path, path)) return &edit;
+  }
+  return nullptr;
 }
 
-}  // namespace
-
-void RemoveExpertsFromCharts(const Terminal& terminal, const std::vector<std::string>& expertNames,
-                             RunBackup& backup, RunJournal& journal) {
+void ProfileEdits::RemoveExperts(const Terminal& terminal, const std::vector<std::string>& expertNames) {
   // A block is named by a line holding exactly "name=<expert>": without those bytes anywhere in
   // the profile there is nothing to find, and most profiles are spared the split into lines.
   const auto named = [&expertNames](const std::string& bytes) {
@@ -31,34 +29,59 @@ void RemoveExpertsFromCharts(const Terminal& terminal, const std::vector<std::st
   for (const std::wstring& folder : ProfileFolders(terminal)) {
     for (const std::wstring& name : ChartProfileNames(folder)) {
       const std::wstring path = PathIn(folder, name);
-      const std::string bytes = ReadProfileBytes(path);
-      if (!named(bytes)) continue;
-      Lines lines = SplitLines(bytes);
+      Edit* planned = Find(path);
+      Lines lines;
+      if (planned) {
+        lines = planned->lines;
+      } else {
+        const std::string bytes = ReadProfileBytes(path);
+        if (!named(bytes)) continue;
+        lines = SplitLines(bytes);
+      }
       bool removed = false;
       for (const std::string& expert : expertNames) removed = RemoveExpertBlock(lines, expert) || removed;
-      if (removed) Write(terminal, path, lines, backup, journal);
+      if (!removed) continue;
+      if (planned) {
+        planned->lines = std::move(lines);
+      } else {
+        edits_.push_back({&terminal, path, std::move(lines)});
+      }
     }
   }
 }
 
-namespace {
-
-void AppendBlock(const Terminal& terminal, const std::wstring& chartProfilePath, const Lines& block, RunBackup& backup,
-                 RunJournal& journal) {
-  Lines lines = ReadProfile(chartProfilePath);
-  if (InsertBeforeLastChartEnd(lines, block)) Write(terminal, chartProfilePath, lines, backup, journal);
+void ProfileEdits::Append(const Terminal& terminal, const std::wstring& chartProfilePath, const Lines& block) {
+  Edit* planned = Find(chartProfilePath);
+  Lines lines = planned ? planned->lines : ReadProfile(chartProfilePath);
+  if (!InsertBeforeLastChartEnd(lines, block)) return;
+  if (planned) {
+    planned->lines = std::move(lines);
+  } else {
+    edits_.push_back({&terminal, chartProfilePath, std::move(lines)});
+  }
 }
 
-}  // namespace
-
-void AddProviderExpert(const Terminal& terminal, const std::wstring& chartProfilePath, const std::string& queueFolder,
-                       RunBackup& backup, RunJournal& journal) {
-  AppendBlock(terminal, chartProfilePath, ProviderExpertBlock(queueFolder), backup, journal);
+void ProfileEdits::AddProviderExpert(const Terminal& terminal, const std::wstring& chartProfilePath,
+                                     const std::string& queueFolder) {
+  Append(terminal, chartProfilePath, ProviderExpertBlock(queueFolder));
 }
 
-void AddProcessorExpert(const Terminal& terminal, const std::wstring& chartProfilePath, const std::string& queueFolder,
-                        RunBackup& backup, RunJournal& journal) {
-  AppendBlock(terminal, chartProfilePath, ProcessorExpertBlock(queueFolder), backup, journal);
+void ProfileEdits::AddProcessorExpert(const Terminal& terminal, const std::wstring& chartProfilePath,
+                                      const std::string& queueFolder) {
+  Append(terminal, chartProfilePath, ProcessorExpertBlock(queueFolder));
+}
+
+void ProfileEdits::CheckReplaceable() const {
+  for (const Edit& edit : edits_) {
+    if (const std::optional<DWORD> error = WhyNotReplaceable(edit.path)) throw CannotCreateFile(edit.path, *error);
+  }
+}
+
+void ProfileEdits::Write(RunChanges& changes, RunJournal& journal) const {
+  for (const Edit& edit : edits_) {
+    changes.Write(*edit.terminal, edit.path, JoinLines(edit.lines));
+    journal.Note(L"Changed \"" + edit.path + L"\"");
+  }
 }
 
 }  // namespace installer

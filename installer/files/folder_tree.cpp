@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "core/terminal_layout.h"
 #include "system_error.h"
@@ -45,6 +46,18 @@ bool RemoveFolderTree(const std::wstring& folder) {
     if (entries.Error()) removed = false;
   }  // the enumeration is closed before its folder goes
   return RemoveDirectoryW(win32::LongPath(folder).c_str()) && removed;
+}
+
+bool RemoveEmptyFolders(const std::wstring& folder) {
+  std::vector<std::wstring> subfolders;
+  {
+    win32::FindEnumeration entries(PathIn(folder, L"*"));
+    for (; entries.Current(); entries.Next()) {
+      if (entries.IsFolder()) subfolders.push_back(PathIn(folder, entries.Current()->cFileName));
+    }
+  }
+  for (const std::wstring& subfolder : subfolders) RemoveEmptyFolders(subfolder);
+  return RemoveDirectoryW(win32::LongPath(folder).c_str()) != FALSE;
 }
 
 }  // namespace installer

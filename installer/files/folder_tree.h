@@ -14,4 +14,8 @@ void CreateFoldersBelow(const std::wstring& base, const std::wstring& relative);
 // anything stays.
 bool RemoveFolderTree(const std::wstring& folder);
 
+// Deletes the folder and the folders below it that hold no file, deepest first; anything that
+// holds a file stays. True when the folder itself is gone.
+bool RemoveEmptyFolders(const std::wstring& folder);
+
 }  // namespace installer

@@ -10,6 +10,7 @@
 #include "package_copies.h"
 #include "queue_folder_text.h"
 #include "run_backup.h"
+#include "run_changes.h"
 #include "win32/executable_path.h"
 
 namespace installer {
@@ -65,22 +66,34 @@ InstallOutcome CheckAndInstall(const InstallRequest& request, const std::wstring
 void InstallIntoTerminals(const Terminal& provider, const std::optional<ChartChoice>& providerChart,
                           const Terminal& processor, const std::optional<ChartChoice>& processorChart,
                           const std::wstring& executableFolder, RunJournal& journal) {
-  const std::string queueFolder = QueueFolderProfileText(processor);  // refuses before anything changes
-
-  RunBackup backup(journal);
-  CopyPackageFiles(CopyTable(executableFolder, provider, processor), provider, processor, backup, journal);
-
-  RemoveExpertsFromCharts(provider, {kProviderExpertName, kProcessorExpertName}, backup, journal);
-  RemoveExpertsFromCharts(processor, {kProcessorExpertName, kProviderExpertName}, backup, journal);
-
+  // Everything that can be known before a change: the queue folder's text, every package file,
+  // every profile edit, and whether each file to replace can be replaced.
+  const std::string queueFolder = QueueFolderProfileText(processor);
+  const std::vector<CopyStep> table = CopyTable(executableFolder, provider, processor);
+  const PackageCopies copies(table, provider, processor, journal);
+  ProfileEdits edits;
+  edits.RemoveExperts(provider, {kProviderExpertName, kProcessorExpertName});
+  edits.RemoveExperts(processor, {kProcessorExpertName, kProviderExpertName});
   if (providerChart) {
-    AddProviderExpert(provider, provider.ChartProfilePath(providerChart->profileFileName), queueFolder, backup,
-                      journal);
+    edits.AddProviderExpert(provider, provider.ChartProfilePath(providerChart->profileFileName), queueFolder);
   }
   if (processorChart) {
-    AddProcessorExpert(processor, processor.ChartProfilePath(processorChart->profileFileName), queueFolder, backup,
-                       journal);
+    edits.AddProcessorExpert(processor, processor.ChartProfilePath(processorChart->profileFileName), queueFolder);
   }
+  copies.CheckReplaceable();
+  edits.CheckReplaceable();
+
+  RunBackup backup(journal);
+  RunChanges changes(backup, journal);
+  try {
+    backup.Prepare(provider);
+    backup.Prepare(processor);
+    copies.Make(changes);
+    edits.Write(changes, journal);
+  } catch (const InstallError& error) {
+    throw InstallError(error.Message() + L"\r\n" + changes.PutBack(messages::TerminalsAsTheyWere()));
+  }
+  backup.Finish();
 }
 
 std::wstring RunningExecutableFolder() { return ExecutableFolder(win32::RunningExecutablePath()); }

@@ -5,15 +5,16 @@
 #include <optional>
 #include <string>
 
-#include "core/install_record.h"
 #include "file_digest.h"
 #include "file_kinds.h"
+#include "folder_tree.h"
 #include "install_error.h"
 #include "install_record_file.h"
+#include "profile_file.h"
 #include "small_file.h"
 #include "system_error.h"
-#include "win32/long_path.h"
 #include "win32/wide_text.h"
+#include "writable_file.h"
 
 namespace installer {
 
@@ -22,66 +23,108 @@ namespace {
 // The package's files are experts and libraries of a few hundred kilobytes.
 constexpr std::size_t kMaxPackageFileBytes = std::size_t{64} << 20;
 
-bool HoldsBytes(const std::wstring& path, const std::string& bytes) {
-  const std::optional<std::string> present = ReadSmallFile(path, bytes.size());
-  return present && *present == bytes;
-}
-
 // The box keeps the fixed sentence; the log keeps the system's reason beside it.
 InstallError CopyFailure(const CopyStep& step, const std::wstring& reason, RunJournal& journal) {
   journal.Note(step.failureMessage + L" to \"" + step.target + L"\": " + reason);
   return InstallError(step.failureMessage);
 }
 
+bool HoldsBytes(const std::wstring& path, const std::string& bytes) {
+  const std::optional<std::string> present = ReadSmallFile(path, bytes.size());
+  return present && *present == bytes;
+}
+
+bool HoldsRecordedBytes(const std::wstring& path, const RecordedFile& file) {
+  const std::optional<std::string> present = ReadSmallFile(path, kMaxPackageFileBytes);
+  return present && present->size() == file.size && Sha256Hex(*present) == file.sha256;
+}
+
+std::string RelativeText(const Terminal& terminal, const std::wstring& path) {
+  // Relative paths of the package's files are plain ASCII, the same in every code page.
+  return win32::Utf8FromWide(RelativeToFolder(terminal.dataFolder, path).value_or(path));
+}
+
+std::wstring OriginalPath(const Terminal& terminal, const std::wstring& target) {
+  return PathIn(PathIn(terminal.dataFolder, kOriginalsFolder), win32::WideFromUtf8(RelativeText(terminal, target)));
+}
+
 }  // namespace
 
-void CopyPackageFiles(const std::vector<CopyStep>& steps, const Terminal& provider, const Terminal& processor,
-                      RunBackup& backup, RunJournal& journal) {
-  InstallRecord providerRecord = ReadInstallRecord(provider);
-  InstallRecord processorRecord = ReadInstallRecord(processor);
-  const auto writeRecords = [&] {
-    WriteInstallRecord(provider, providerRecord);
-    WriteInstallRecord(processor, processorRecord);
-  };
-  try {
-    for (const CopyStep& step : steps) {
-      const bool toProvider = step.side == CopySide::Provider;
-      const Terminal& terminal = toProvider ? provider : processor;
-      InstallRecord& record = toProvider ? providerRecord : processorRecord;
-
-      const std::optional<std::string> bytes = ReadSmallFile(step.source, kMaxPackageFileBytes);
-      if (!bytes) throw CopyFailure(step, L"cannot read \"" + step.source + L"\". " + SystemErrorText(GetLastError()), journal);
-      const std::optional<std::wstring> relative = RelativeToFolder(terminal.dataFolder, step.target);
-      if (!relative) throw CopyFailure(step, L"the target lies outside \"" + terminal.dataFolder + L"\"", journal);
-      // Relative paths of the package's files are plain ASCII, the same in every code page.
-      RecordedFile placed{win32::Utf8FromWide(*relative), bytes->size(), Sha256Hex(*bytes), {}};
-
-      const bool exists = IsFile(step.target);
-      if (exists && HoldsBytes(step.target, *bytes)) {
-        // Not ours unless an earlier run placed it: a terminal's own copy of a library stays at uninstalling.
-        if (FindRecordedFile(record, placed.path)) NotePlacedFile(record, placed);
-        journal.Note(L"Left \"" + step.target + L"\": it holds the bytes of \"" + step.source + L"\"");
-        continue;
-      }
-      if (exists) placed.original = win32::Utf8FromWide(backup.SaveOriginal(terminal, step.target));
-      if (!CopyFileW(win32::LongPath(step.source).c_str(), win32::LongPath(step.target).c_str(), FALSE)) {
-        throw CopyFailure(step, SystemErrorText(GetLastError()), journal);
-      }
-      journal.Note(L"Copied \"" + step.source + L"\" to \"" + step.target + L"\"");
-      NotePlacedFile(record, placed);
-    }
-  } catch (const InstallError&) {
-    // The files placed before the failure are ours too: recorded, a later run or uninstallation
-    // knows them.
-    try {
-      writeRecords();
-    } catch (const InstallError&) {
-    }
-    throw;
+PackageCopies::PackageCopies(const std::vector<CopyStep>& steps, const Terminal& provider, const Terminal& processor,
+                             RunJournal& journal)
+    : steps_(steps), journal_(journal) {
+  for (const Terminal* terminal : {&provider, &processor}) {
+    records_.push_back({terminal, ReadInstallRecord(*terminal)});
   }
-  writeRecords();
-  journal.Note(L"Recorded the placed files in \"" + InstallRecordPath(provider) + L"\" and \"" +
-               InstallRecordPath(processor) + L"\"");
+  for (const CopyStep& step : steps_) {
+    TerminalRecord& entry = records_[step.side == CopySide::Provider ? 0 : 1];
+    const Terminal& terminal = *entry.terminal;
+    InstallRecord& record = entry.record;
+
+    std::optional<std::string> bytes = ReadSmallFile(step.source, kMaxPackageFileBytes);
+    if (!bytes) throw CopyFailure(step, L"cannot read \"" + step.source + L"\". " + SystemErrorText(GetLastError()), journal_);
+    if (!RelativeToFolder(terminal.dataFolder, step.target)) {
+      throw CopyFailure(step, L"the target lies outside \"" + terminal.dataFolder + L"\"", journal_);
+    }
+    const RecordedFile placed{RelativeText(terminal, step.target), bytes->size(), Sha256Hex(*bytes), {}};
+    RecordedFile* earlier = FindRecordedFile(record, placed.path);
+
+    if (!IsFile(step.target)) {
+      NotePlacedFile(record, placed);
+      copies_.push_back({&step, &terminal, std::move(*bytes), false});
+      continue;
+    }
+    if (HoldsBytes(step.target, *bytes)) {
+      // A terminal's own identical copy stays the terminal's; but where Tessaline was installed
+      // and only the record is lost, the package's bytes say it is ours.
+      const bool lostRecord = !HasInstallRecord(terminal) && IsFolder(PathIn(terminal.dataFolder, kTessalineFolder));
+      if (earlier || lostRecord) NotePlacedFile(record, placed);
+      journal_.Note(L"Left \"" + step.target + L"\": it holds the bytes of \"" + step.source + L"\"");
+      continue;
+    }
+    // Not placed by Tessaline, or changed since (a terminal update): the trader's file, kept as
+    // the original that an uninstallation puts back.
+    const bool keepOriginal = !earlier || !HoldsRecordedBytes(step.target, *earlier);
+    NotePlacedFile(record, placed);
+    if (keepOriginal) FindRecordedFile(record, placed.path)->original = win32::Utf8FromWide(kOriginalsFolder);
+    copies_.push_back({&step, &terminal, std::move(*bytes), keepOriginal});
+  }
+}
+
+void PackageCopies::CheckReplaceable() const {
+  for (const Copy& copy : copies_) {
+    if (!IsFile(copy.step->target)) continue;
+    if (const std::optional<DWORD> error = WhyNotReplaceable(copy.step->target)) {
+      throw CopyFailure(*copy.step, SystemErrorText(*error), journal_);
+    }
+  }
+}
+
+void PackageCopies::Make(RunChanges& changes) const {
+  // Before the first copy: whatever happens next, the record knows what may be placed.
+  for (const TerminalRecord& entry : records_) {
+    CreateFoldersBelow(entry.terminal->dataFolder, kTessalineFolder);
+    changes.Write(*entry.terminal, InstallRecordPath(*entry.terminal), InstallRecordText(entry.record));
+    journal_.Note(L"Recorded what is placed in \"" + InstallRecordPath(*entry.terminal) + L"\"");
+  }
+  for (const Copy& copy : copies_) {
+    const CopyStep& step = *copy.step;
+    try {
+      if (copy.keepOriginal) {
+        const std::wstring original = OriginalPath(*copy.terminal, step.target);
+        const std::wstring relative = win32::WideFromUtf8(RelativeText(*copy.terminal, step.target));
+        const std::size_t slash = relative.rfind(L'\\');
+        CreateFoldersBelow(copy.terminal->dataFolder,
+                           std::wstring(kOriginalsFolder) + (slash == std::wstring::npos ? L"" : L"\\" + relative.substr(0, slash)));
+        changes.Write(*copy.terminal, original, ReadProfileBytes(step.target));
+        journal_.Note(L"Kept \"" + step.target + L"\" as its original \"" + original + L"\"");
+      }
+      changes.Write(*copy.terminal, step.target, copy.bytes);
+    } catch (const InstallError& error) {
+      throw CopyFailure(step, error.Message(), journal_);
+    }
+    journal_.Note(L"Copied \"" + step.source + L"\" to \"" + step.target + L"\"");
+  }
 }
 
 }  // namespace installer

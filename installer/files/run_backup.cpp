@@ -81,7 +81,7 @@ RunBackup::TerminalBackup& RunBackup::BackupOf(const Terminal& terminal) {
   for (TerminalBackup& backup : backups_) {
     if (win32::SameFileName(backup.dataFolder, terminal.dataFolder)) return backup;
   }
-  return backups_.emplace_back(TerminalBackup{terminal.dataFolder, {}, {}});
+  return backups_.emplace_back(TerminalBackup{terminal, terminal.dataFolder, {}, {}});
 }
 
 void RunBackup::StartFolder(const Terminal& terminal, TerminalBackup& backup) {
@@ -94,12 +94,39 @@ void RunBackup::StartFolder(const Terminal& terminal, TerminalBackup& backup) {
     if (CreateDirectoryW(win32::LongPath(folder).c_str(), nullptr)) {
       backup.folder = PathIn(kBackupFolders, name);
       journal_.Note(L"Backup folder \"" + folder + L"\"");
-      names.push_back(name);
-      RemoveOldFolders(terminal, backups, names, name);
       return;
     }
     const DWORD error = GetLastError();
     if (error != ERROR_ALREADY_EXISTS || attempt >= kFolderNameTries) throw CannotCreateFolder(folder, error);
+  }
+}
+
+void RunBackup::Prepare(const Terminal& terminal) {
+  TerminalBackup& backup = BackupOf(terminal);
+  if (backup.folder.empty()) StartFolder(terminal, backup);
+}
+
+void RunBackup::Finish() {
+  for (const TerminalBackup& backup : backups_) {
+    if (backup.folder.empty()) continue;
+    const std::wstring backups = PathIn(backup.dataFolder, kBackupFolders);
+    const std::wstring newest = backup.folder.substr(backup.folder.rfind(L'\\') + 1);
+    RemoveOldFolders(backup.terminal, backups, FolderNames(backups), newest);
+  }
+}
+
+void RunBackup::Discard() {
+  for (TerminalBackup& backup : backups_) {
+    if (backup.folder.empty()) continue;
+    const std::wstring folder = PathIn(backup.dataFolder, backup.folder);
+    journal_.Note(RemoveFolderTree(folder) ? L"Removed this run's backup folder \"" + folder + L"\""
+                                           : L"Could not remove this run's backup folder \"" + folder + L"\"");
+    // Only when empty: they may hold earlier runs' backups, originals and the install record.
+    RemoveEmptyFolders(PathIn(backup.dataFolder, kOriginalsFolder));
+    RemoveDirectoryW(win32::LongPath(PathIn(backup.dataFolder, kBackupFolders)).c_str());
+    RemoveDirectoryW(win32::LongPath(PathIn(backup.dataFolder, kTessalineFolder)).c_str());
+    backup.folder.clear();
+    backup.saved.clear();
   }
 }
 

@@ -29,8 +29,18 @@ class RunBackup {
   // not change the file then.
   std::wstring SaveOriginal(const Terminal& terminal, const std::wstring& path);
 
+  // Makes the terminal's backup folder for this run now: a run checks that it can be written
+  // before it changes anything. Throws InstallError as SaveOriginal does.
+  void Prepare(const Terminal& terminal);
+  // After a run that completed: old backup folders go, so that a failed run never costs one.
+  void Finish();
+  // After a run whose every change was put back: its backup folders hold nothing to keep, and
+  // Tessaline's folders it made for them go too when they are left empty.
+  void Discard();
+
  private:
   struct TerminalBackup {
+    Terminal terminal;
     std::wstring dataFolder;
     std::wstring folder;           // relative to dataFolder; empty until created
     std::set<std::wstring> saved;  // relative paths in upper case

@@ -3,19 +3,23 @@
 #include <windows.h>
 
 #include <optional>
+#include <vector>
 
 #include "chart_edits.h"
 #include "core/expert_block.h"
 #include "core/install_record.h"
+#include "core/messages.h"
 #include "file_digest.h"
 #include "file_kinds.h"
 #include "install_record_file.h"
 #include "profile_file.h"
 #include "run_backup.h"
+#include "run_changes.h"
 #include "system_error.h"
 #include "win32/find_enumeration.h"
 #include "win32/long_path.h"
 #include "win32/wide_text.h"
+#include "writable_file.h"
 
 namespace installer {
 
@@ -41,12 +45,19 @@ std::wstring OnDiskPath(const std::wstring& path) {
   return path.substr(0, slash + 1) + entry.Current()->cFileName;
 }
 
-void RemovePlacedFile(const Terminal& terminal, const RecordedFile& file, UninstallResult& result,
-                      RunJournal& journal) {
+// What the uninstallation does with one placed file, decided before anything changes.
+struct FileStep {
+  std::wstring path;
+  enum class Action { Delete, PutBack } action;
+  std::wstring original;  // PutBack: where its bytes are
+};
+
+std::optional<FileStep> PlanPlacedFile(const Terminal& terminal, const RecordedFile& file, UninstallResult& result,
+                                       RunJournal& journal) {
   const std::wstring path = PathIn(terminal.dataFolder, win32::WideFromUtf8(file.path));
   if (!IsFile(path)) {
     journal.Note(L"Already gone: \"" + path + L"\"");
-    return;
+    return std::nullopt;
   }
   const std::wstring original =
       file.original.empty()
@@ -56,37 +67,64 @@ void RemovePlacedFile(const Terminal& terminal, const RecordedFile& file, Uninst
     // An uninstallation that stopped part-way put this one back already.
     if (!original.empty() && IsFile(original) && ReadProfileBytes(original) == ReadProfileBytes(path)) {
       journal.Note(L"Already put back: \"" + path + L"\"");
-      return;
+      return std::nullopt;
     }
     result.changedFiles.push_back(path);
     journal.Note(L"Kept \"" + path + L"\": changed since installing");
-    return;
+    return std::nullopt;
   }
-  if (original.empty()) {
-    if (!DeleteFileW(win32::LongPath(path).c_str())) throw CannotDeleteFile(path, GetLastError());
-    journal.Note(L"Deleted \"" + path + L"\"");
-    return;
-  }
+  if (original.empty()) return FileStep{path, FileStep::Action::Delete, {}};
   if (!IsFile(original)) {
     result.missingOriginals.push_back(path);
     journal.Note(L"Kept \"" + path + L"\": its original \"" + original + L"\" is missing");
-    return;
+    return std::nullopt;
   }
-  // Replaced in one rename, so that the terminal never lacks the file.
-  ReplaceFileBytes(OnDiskPath(path), ReadProfileBytes(original));
-  journal.Note(L"Put back \"" + path + L"\" from \"" + original + L"\"");
+  // Put back under the name the folder spells it with.
+  return FileStep{OnDiskPath(path), FileStep::Action::PutBack, original};
 }
 
 }  // namespace
 
 UninstallResult UninstallFromTerminal(const Terminal& terminal, RunJournal& journal) {
   const InstallRecord record = ReadInstallRecord(terminal);
-  RunBackup backup(journal);
-  RemoveExpertsFromCharts(terminal, {kProviderExpertName, kProcessorExpertName}, backup, journal);
+  ProfileEdits edits;
+  edits.RemoveExperts(terminal, {kProviderExpertName, kProcessorExpertName});
   UninstallResult result;
-  for (const RecordedFile& file : record) RemovePlacedFile(terminal, file, result, journal);
-  DeleteInstallRecord(terminal);
-  journal.Note(L"Deleted \"" + InstallRecordPath(terminal) + L"\"");
+  std::vector<FileStep> steps;
+  for (const RecordedFile& file : record) {
+    if (std::optional<FileStep> step = PlanPlacedFile(terminal, file, result, journal)) steps.push_back(*step);
+  }
+  edits.CheckReplaceable();
+  for (const FileStep& step : steps) {
+    if (const std::optional<DWORD> error = WhyNotReplaceable(step.path)) {
+      throw step.action == FileStep::Action::Delete ? CannotDeleteFile(step.path, *error)
+                                                    : CannotCreateFile(step.path, *error);
+    }
+  }
+
+  RunBackup backup(journal);
+  RunChanges changes(backup, journal);
+  try {
+    backup.Prepare(terminal);
+    edits.Write(changes, journal);
+    for (const FileStep& step : steps) {
+      if (step.action == FileStep::Action::Delete) {
+        changes.Delete(terminal, step.path);
+        journal.Note(L"Deleted \"" + step.path + L"\"");
+      } else {
+        // Replaced in one rename, so that the terminal never lacks the file.
+        changes.Write(terminal, step.path, ReadProfileBytes(step.original));
+        journal.Note(L"Put back \"" + step.path + L"\" from \"" + step.original + L"\"");
+      }
+    }
+    if (HasInstallRecord(terminal)) {
+      changes.Delete(terminal, InstallRecordPath(terminal));
+      journal.Note(L"Deleted \"" + InstallRecordPath(terminal) + L"\"");
+    }
+  } catch (const InstallError& error) {
+    throw InstallError(error.Message() + L"\r\n" + changes.PutBack(messages::TerminalAsItWas(terminal.chosenFolder)));
+  }
+  backup.Finish();
   return result;
 }
 

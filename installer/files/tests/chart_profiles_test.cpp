@@ -155,8 +155,8 @@ TEST_F(ChartProfilesTest, UnreadableProfileStopsWithTheOpenMessage) {
   } catch (const InstallError& error) {
     EXPECT_EQ(error.Message(), expected);
   }
-  // The profile before the locked one was done; the one after it was not reached.
-  EXPECT_EQ(CountLines(Profile(order[0]), "name=Vantrel"), 0);
+  // The edits are planned before any is written: none is made.
+  EXPECT_EQ(CountLines(Profile(order[0]), "name=Vantrel"), 1);
   EXPECT_EQ(CountLines(Profile(order[2]), "name=Vantrel"), 1);
 }
 

@@ -129,17 +129,17 @@ TEST_F(InstallationTest, NoChosenChartAppendsNothing) {
   EXPECT_EQ(ReadFileBytes(Chart(Processor(), L"chart01.chr")), RealisticProfile("EURUSD", 3));
 }
 
-TEST_F(InstallationTest, MissingPackageFileStopsBeforeAnyProfileIsTouched) {
+TEST_F(InstallationTest, MissingPackageFileStopsBeforeAnythingIsTouched) {
   ASSERT_TRUE(DeleteFileW((Setup() + L"\\Files\\Quorbin.dll").c_str()));
   const std::string before = ReadFileBytes(Chart(Provider(), L"chart01.chr"));
   const ULONGLONG time = LastWriteTime(Chart(Provider(), L"chart01.chr"));
 
   EXPECT_EQ(Run(), L"Can not copy Quorbin.dll");
 
-  EXPECT_TRUE(FileExists(Provider() + L"\\experts\\Vantrel.ex4"));
-  EXPECT_TRUE(FileExists(Provider() + L"\\experts\\Libraries\\Vantrel.dll"));
-  EXPECT_TRUE(FileExists(Provider() + L"\\experts\\Libraries\\StdLib.ex4"));
-  EXPECT_TRUE(FileExists(Processor() + L"\\experts\\Quorbin.ex4"));
+  EXPECT_FALSE(FileExists(Provider() + L"\\experts\\Vantrel.ex4"));
+  EXPECT_FALSE(FileExists(Provider() + L"\\experts\\Libraries\\Vantrel.dll"));
+  EXPECT_FALSE(FileExists(Provider() + L"\\experts\\Libraries\\StdLib.ex4"));
+  EXPECT_FALSE(FileExists(Processor() + L"\\experts\\Quorbin.ex4"));
   EXPECT_FALSE(FileExists(Processor() + L"\\experts\\Libraries\\Quorbin.dll"));
   EXPECT_FALSE(FileExists(Processor() + L"\\experts\\Libraries\\StdLib.ex4"));
   EXPECT_EQ(ReadFileBytes(Chart(Provider(), L"chart01.chr")), before);
@@ -185,9 +185,9 @@ TEST_F(InstallationTest, ReadOnlyProfileStopsTheRunAndKeepsItsBytes) {
   EXPECT_EQ(Run(), L"Cannot create file \"" + path + L"\". " + SystemErrorText(ERROR_ACCESS_DENIED));
   EXPECT_EQ(ReadFileBytes(path), before);
   EXPECT_NE(GetFileAttributesW(path.c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
-  // Earlier edits stay, later ones are not made.
-  EXPECT_EQ(ReadFileBytes(Chart(Provider(), L"chart01.chr")), RealisticProfile("EURUSD", 3));
-  EXPECT_EQ(ReadFileBytes(Chart(Provider(), L"chart03.chr")), RealisticProfile("USDJPY", 3));
+  // Found before the first change: no edit and no copy is made.
+  EXPECT_EQ(ReadFileBytes(Chart(Provider(), L"chart01.chr")), RealisticProfile("EURUSD", 3, OldExpertBlock("Vantrel")));
+  EXPECT_FALSE(FileExists(Provider() + L"\\experts\\Vantrel.ex4"));
 }
 
 TEST_F(InstallationTest, LockedChosenProfileStopsTheRunWithTheOpenMessage) {

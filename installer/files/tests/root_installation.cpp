@@ -3,6 +3,8 @@
 #include "files/chart_edits.h"
 #include "files/install_error.h"
 #include "files/installation.h"
+#include "files/run_backup.h"
+#include "files/run_changes.h"
 #include "files/terminal_resolution.h"
 
 namespace installer {
@@ -39,22 +41,31 @@ std::wstring InstallationMessage(const InstallationInputs& inputs, const std::ws
   return L"";
 }
 
-void RemoveExpertFromCharts(const Terminal& terminal, const std::string& expertName) {
+namespace {
+
+// A plan of edits written at once, as a run writes it.
+template <typename Plan>
+void WriteEdits(const Plan& plan) {
   RunJournal unrecorded;
   RunBackup backup(unrecorded);
-  RemoveExpertsFromCharts(terminal, {expertName}, backup, unrecorded);
+  RunChanges changes(backup, unrecorded);
+  ProfileEdits edits;
+  plan(edits);
+  edits.Write(changes, unrecorded);
+}
+
+}  // namespace
+
+void RemoveExpertFromCharts(const Terminal& terminal, const std::string& expertName) {
+  WriteEdits([&](ProfileEdits& edits) { edits.RemoveExperts(terminal, {expertName}); });
 }
 
 void AddProviderExpert(const Terminal& terminal, const std::wstring& chartProfilePath, const std::string& queueFolder) {
-  RunJournal unrecorded;
-  RunBackup backup(unrecorded);
-  AddProviderExpert(terminal, chartProfilePath, queueFolder, backup, unrecorded);
+  WriteEdits([&](ProfileEdits& edits) { edits.AddProviderExpert(terminal, chartProfilePath, queueFolder); });
 }
 
 void AddProcessorExpert(const Terminal& terminal, const std::wstring& chartProfilePath, const std::string& queueFolder) {
-  RunJournal unrecorded;
-  RunBackup backup(unrecorded);
-  AddProcessorExpert(terminal, chartProfilePath, queueFolder, backup, unrecorded);
+  WriteEdits([&](ProfileEdits& edits) { edits.AddProcessorExpert(terminal, chartProfilePath, queueFolder); });
 }
 
 }  // namespace installer

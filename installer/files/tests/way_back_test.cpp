@@ -204,8 +204,7 @@ TEST_F(WayBackTest, FilesThatAreNotAsInstalledStayAndAreReported) {
   // As an uninstallation that stopped part-way leaves it.
   temp_.WriteFile(L"Proc\\MQL4\\Libraries\\stdlib.ex4", "the processor's own stdlib");
   ASSERT_TRUE(DeleteFileW((temp_ / L"Prov\\Experts\\Vantrel.ex4").c_str()));
-  const std::wstring backup = Backups(L"Proc") + L"\\" + FolderNames(Backups(L"Proc")).at(0);
-  ASSERT_TRUE(DeleteFileW((backup + L"\\MQL4\\Experts\\Quorbin.ex4").c_str()));
+  ASSERT_TRUE(DeleteFileW((temp_ / L"Proc\\Tessaline\\originals\\MQL4\\Experts\\Quorbin.ex4").c_str()));
 
   const UninstallResult provider = Uninstall(L"Prov");
   const UninstallResult processor = Uninstall(L"Proc");
@@ -235,39 +234,38 @@ TEST_F(WayBackTest, ALibraryThatHeldOurBytesBeforeIsNotOursToRemove) {
   EXPECT_FALSE(FileExists(temp_ / L"Proc\\MQL4\\Libraries\\Quorbin.dll"));
 }
 
-TEST_F(WayBackTest, RunThatFailsPartWayLeavesTheOriginalOfEveryFileItChanged) {
+// Readable, not replaceable: a profile of a folder the terminal does not open, held open by
+// another program. Found before anything changes.
+TEST_F(WayBackTest, AProfileThatCannotBeReplacedStopsTheRunBeforeAnyChange) {
   const Tree before = Files();
-  const std::wstring locked = temp_ / L"Proc\\profiles\\Scalping\\chart05.chr";
-  {
-    // Readable, not replaceable: the processor's profiles fail after the provider's changed.
-    const HANDLE lock = CreateFileW(locked.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(lock, INVALID_HANDLE_VALUE);
-    const std::wstring message = Install();
-    CloseHandle(lock);
-    EXPECT_EQ(message, L"Cannot create file \"" + locked + L"\". " + SystemErrorText(ERROR_ACCESS_DENIED));
-  }
-  EXPECT_EQ(ReadFileBytes(locked), before.at(L"Proc\\profiles\\Scalping\\chart05.chr"));
-  EXPECT_NE(ReadFileBytes(temp_ / L"Prov\\Profiles\\Night\\chart01.chr"),
-            before.at(L"Prov\\Profiles\\Night\\chart01.chr"));
-  ExpectBackupHoldsWhatChanged(before);
+  const std::wstring locked = temp_ / L"Proc\\profiles\\default\\chart01.chr";
+  const HANDLE lock =
+      CreateFileW(locked.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(lock, INVALID_HANDLE_VALUE);
+  const std::wstring message = Install();
+  CloseHandle(lock);
+  EXPECT_EQ(message, L"Cannot create file \"" + locked + L"\". " + SystemErrorText(ERROR_SHARING_VIOLATION));
+  EXPECT_EQ(Files(), before);
+  for (const wchar_t* root : kTerminals) EXPECT_FALSE(FileExists(temp_ / (std::wstring(root) + L"\\Tessaline"))) << root;
 }
 
-TEST_F(WayBackTest, FilesPlacedBeforeAFailedCopyAreRecordedAndGoAtUninstalling) {
+// A step that fails after others changed files, as a disk that fills would: every change is put
+// back, and no copy or temporary file stays.
+TEST_F(WayBackTest, ACopyThatFailsHalfWayPutsEveryFileBack) {
+  temp_.MakeFolder(L"Proc\\MQL4\\Experts\\Quorbin.ex4");  // no file can take this name
+  const Tree before = Files();
+  EXPECT_EQ(Install(), L"Can not copy Quorbin.ex4\r\nBoth terminals are as they were");
+  EXPECT_EQ(Files(), before);
+  for (const wchar_t* root : kTerminals) EXPECT_FALSE(FileExists(temp_ / (std::wstring(root) + L"\\Tessaline"))) << root;
+}
+
+// An antivirus took a package file: found before the first copy.
+TEST_F(WayBackTest, AMissingPackageFileChangesNothing) {
   const Tree before = Files();
   ASSERT_TRUE(DeleteFileW((temp_ / L"setup\\Files\\Quorbin.dll").c_str()));
-  ASSERT_EQ(Install(), L"Can not copy Quorbin.dll");
-  ASSERT_EQ(ReadFileBytes(temp_ / L"Prov\\Experts\\Libraries\\StdLib.ex4"), "package StdLib.ex4");
-
-  const UninstallResult provider = Uninstall(L"Prov");
-  const UninstallResult processor = Uninstall(L"Proc");
-  EXPECT_EQ(UninstallMessage({provider, processor}), L"Tessaline is removed");
-  Tree expected = before;
-  expected[L"Prov\\Profiles\\Default\\chart01.chr"] = RealisticProfile("EURUSD", 2);
-  expected[L"Prov\\Profiles\\Night\\chart01.chr"] = RealisticProfile("AUDUSD", 1);
-  expected[L"Proc\\profiles\\default\\chart01.chr"] = RealisticProfile("EURUSD", 2);
-  expected[L"Proc\\profiles\\Scalping\\chart05.chr"] = RealisticProfile("GBPUSD", 3);
-  EXPECT_EQ(Files(), expected);
+  EXPECT_EQ(Install(), L"Can not copy Quorbin.dll");
+  EXPECT_EQ(Files(), before);
+  for (const wchar_t* root : kTerminals) EXPECT_FALSE(FileExists(temp_ / (std::wstring(root) + L"\\Tessaline"))) << root;
 }
 
 TEST_F(WayBackTest, BackupThatCannotBeWrittenStopsTheRunBeforeTheChange) {
@@ -276,15 +274,11 @@ TEST_F(WayBackTest, BackupThatCannotBeWrittenStopsTheRunBeforeTheChange) {
   const std::wstring message = Install();
   const std::wstring expected = L"Cannot create folder \"" + (temp_ / L"Prov\\Tessaline\\backup") + L"\". ";
   EXPECT_EQ(message.substr(0, expected.size()), expected);
-  // New files went in before; the first file to change did not.
-  EXPECT_TRUE(FileExists(temp_ / L"Prov\\experts\\Vantrel.ex4"));
-  EXPECT_EQ(ReadFileBytes(temp_ / L"Prov\\Experts\\Libraries\\StdLib.ex4"), "the provider's own StdLib");
-  for (const wchar_t* profile : {L"Prov\\Profiles\\Default\\chart01.chr", L"Proc\\profiles\\Scalping\\chart05.chr"}) {
-    EXPECT_EQ(ReadFileBytes(temp_ / profile), before.at(profile));
-  }
+  EXPECT_NE(message.find(L"\r\nBoth terminals are as they were"), std::wstring::npos);
+  EXPECT_EQ(Files(), before);
 }
 
-TEST_F(WayBackTest, KeepsTheNewestFiveBackupFoldersAndTheOneWithTheOriginals) {
+TEST_F(WayBackTest, KeepsTheNewestFiveBackupFoldersAndTheOriginalsApart) {
   for (const wchar_t* root : kTerminals) temp_.MakeFolder(std::wstring(root) + L"\\Tessaline\\backup\\notes");
   std::map<std::wstring, std::vector<std::wstring>> made;
   for (int run = 0; run < 7; ++run) {
@@ -302,7 +296,8 @@ TEST_F(WayBackTest, KeepsTheNewestFiveBackupFoldersAndTheOneWithTheOriginals) {
   }
   for (const wchar_t* root : kTerminals) {
     const std::vector<std::wstring>& runs = made[root];
-    std::vector<std::wstring> kept{runs[0], runs[2], runs[3], runs[4], runs[5], runs[6], L"notes"};
+    // The originals live in Tessaline\\originals: no backup folder has to outlive the newest five.
+    std::vector<std::wstring> kept{runs[2], runs[3], runs[4], runs[5], runs[6], L"notes"};
     std::sort(kept.begin(), kept.end());
     EXPECT_EQ(FolderNames(Backups(root)), kept) << root;
   }
