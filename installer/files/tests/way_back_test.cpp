@@ -305,6 +305,20 @@ TEST_F(WayBackTest, KeepsTheNewestFiveBackupFoldersAndTheOriginalsApart) {
   EXPECT_EQ(ReadFileBytes(temp_ / L"Proc\\MQL4\\Libraries\\stdlib.ex4"), "the processor's own stdlib");
 }
 
+// A terminal update replaces its StdLib after Tessaline's: that one is the trader's now, and the
+// one an uninstallation puts back, however many reinstallations come between.
+TEST_F(WayBackTest, ALibraryTheTerminalUpdatedIsTheOriginalThatComesBack) {
+  ASSERT_EQ(Install(), L"");
+  temp_.WriteFile(L"Prov\\Experts\\Libraries\\StdLib.ex4", "the provider's updated StdLib");
+  ASSERT_EQ(Install(), L"");
+  ASSERT_EQ(Install(), L"");
+  EXPECT_EQ(ReadFileBytes(temp_ / L"Prov\\Experts\\Libraries\\StdLib.ex4"), "package StdLib.ex4");
+
+  const UninstallResult provider = Uninstall(L"Prov");
+  EXPECT_EQ(UninstallMessage({provider}), L"Tessaline is removed");
+  EXPECT_EQ(ReadFileBytes(temp_ / L"Prov\\Experts\\Libraries\\StdLib.ex4"), "the provider's updated StdLib");
+}
+
 TEST(Sha256Hex, GivesTheStandardDigests) {
   EXPECT_EQ(Sha256Hex(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
   EXPECT_EQ(Sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
@@ -312,3 +326,4 @@ TEST(Sha256Hex, GivesTheStandardDigests) {
 
 }  // namespace
 }  // namespace installer
+
