@@ -1,5 +1,7 @@
 // Times one installation run on two terminals of 500 chart profiles each (about 20 KB, one in
-// fifty with old blocks) against one bare read of the same profiles.
+// fifty with old blocks) against one bare read of the same profiles, and against the floor for
+// the same work: every profile read once, and each file the run must write written and flushed
+// once (the changed profiles, their backups, the package's files and the records).
 #include <windows.h>
 
 #include <algorithm>
@@ -79,6 +81,46 @@ std::size_t BareRead(const TempFolder& temp, int folders) {
   return total;
 }
 
+bool MustChange(int i, int folders) { return i % 50 == 7 || i == 2 * folders - 1; }
+
+void WriteAndFlush(const std::wstring& path, const std::string& bytes) {
+  const win32::KernelHandle file(CreateFileW(win32::LongPath(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                             FILE_ATTRIBUTE_NORMAL, nullptr));
+  DWORD written = 0;
+  WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+  FlushFileBuffers(file.Get());
+}
+
+// The least any run can do for the same result, with no checks and no way back beyond one copy
+// of each changed profile: what the run's own cost is measured against.
+void Floor(const TempFolder& temp, int folders) {
+  temp.MakeFolder(L"floor");
+  int written = 0;
+  const auto write = [&](const std::string& bytes) {
+    WriteAndFlush(temp / (L"floor\\" + std::to_wstring(written++)), bytes);
+  };
+  std::vector<char> buffer(1 << 16);
+  for (const wchar_t* root : kRoots) {
+    for (int i = 0; i < kProfilesPerTerminal; ++i) {
+      wchar_t name[64];
+      std::swprintf(name, std::size(name), L"chart%03d.chr", i);
+      const std::wstring path = temp / (std::wstring(root) + L"\\Profiles\\" + ProfileOf(i, folders) + L"\\" + name);
+      const win32::KernelHandle file(CreateFileW(win32::LongPath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+      std::string bytes;
+      DWORD got = 0;
+      while (ReadFile(file.Get(), buffer.data(), static_cast<DWORD>(buffer.size()), &got, nullptr) && got > 0) {
+        bytes.append(buffer.data(), got);
+      }
+      if (!MustChange(i, folders)) continue;
+      write(bytes);  // its backup
+      write(bytes);  // the profile itself
+    }
+    for (int copy = 0; copy < 3; ++copy) write(std::string(64 * 1024, 'x'));
+    write(std::string(400, 'r'));  // the record
+  }
+}
+
 double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   return values[values.size() / 2];
@@ -94,6 +136,7 @@ std::wstring ChosenChart(int folders) {
 
 void Measure(int folders) {
   std::vector<double> reads;
+  std::vector<double> floors;
   std::vector<double> runs;
   std::size_t bytes = 0;
   for (int round = 0; round < kRounds; ++round) {
@@ -104,6 +147,10 @@ void Measure(int folders) {
     Clock::time_point start = Clock::now();
     bytes = BareRead(temp, folders);
     reads.push_back(MillisecondsSince(start));
+
+    start = Clock::now();
+    Floor(temp, folders);
+    floors.push_back(MillisecondsSince(start));
 
     installer::InstallationInputs inputs;
     inputs.providerRoot = temp / L"provider";
@@ -117,11 +164,14 @@ void Measure(int folders) {
 
   const int profiles = 2 * kProfilesPerTerminal;
   const double read = Median(reads);
+  const double floor = Median(floors);
   const double run = Median(runs);
   std::printf("\nprofile folders per terminal: %d; profiles: %d, %.1f KB each; rounds: %d (medians)\n", folders,
               profiles, bytes / 1024.0 / profiles, kRounds);
   std::printf("bare read of all profiles: %8.1f ms  %7.1f us per profile\n", read, 1000.0 * read / profiles);
+  std::printf("floor for the same work:   %8.1f ms  %7.1f us per profile\n", floor, 1000.0 * floor / profiles);
   std::printf("one installation run:      %8.1f ms  %7.1f us per profile\n", run, 1000.0 * run / profiles);
+  std::printf("run / floor:               %8.2f\n", run / floor);
   std::printf("run / bare read:           %8.2f\n", run / read);
 }
 
