@@ -60,6 +60,10 @@ std::wstring PathFailure(std::wstring_view what, std::wstring_view path, std::ws
 
 std::wstring StreamWriteError() { return L"Stream write error"; }
 
+std::wstring UnreadableInstallRecord(std::wstring_view record) {
+  return L"Nothing is removed: the install record " + Quoted(record) + L" cannot be read";
+}
+
 std::wstring InstallationCompleted() { return L"Installation is completed"; }
 
 std::wstring InstalledWithoutUninstallEntry(std::wstring_view reason) {

@@ -37,8 +37,8 @@ InstallError CopyFailure(const CopyStep& step, const std::wstring& reason, RunJo
 
 void CopyPackageFiles(const std::vector<CopyStep>& steps, const Terminal& provider, const Terminal& processor,
                       RunBackup& backup, RunJournal& journal) {
-  InstallRecord providerRecord = ReadInstallRecord(provider);
-  InstallRecord processorRecord = ReadInstallRecord(processor);
+  InstallRecord providerRecord = ReadInstallRecord(provider, journal);
+  InstallRecord processorRecord = ReadInstallRecord(processor, journal);
   const auto writeRecords = [&] {
     WriteInstallRecord(provider, providerRecord);
     WriteInstallRecord(processor, processorRecord);

@@ -80,7 +80,7 @@ void RemovePlacedFile(const Terminal& terminal, const RecordedFile& file, Uninst
 }  // namespace
 
 UninstallResult UninstallFromTerminal(const Terminal& terminal, RunJournal& journal) {
-  const InstallRecord record = ReadInstallRecord(terminal);
+  const InstallRecord record = ReadInstallRecordOrRefuse(terminal, journal);
   RunBackup backup(journal);
   RemoveExpertsFromCharts(terminal, {kProviderExpertName, kProcessorExpertName}, backup, journal);
   UninstallResult result;
