@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <iterator>
 #include <optional>
-#include <utility>
+#include <tuple>
 
 #include "decimal_text.h"
+#include "profile_text.h"
 
 namespace installer {
 
@@ -57,9 +58,11 @@ int NextBackupAttempt(const std::vector<std::wstring>& names, std::wstring_view 
   return highest + 1;
 }
 
-std::vector<std::wstring> BackupFoldersToRemove(const std::vector<std::wstring>& names, std::wstring_view newest,
-                                                std::size_t keep) {
+std::vector<std::wstring> BackupFoldersByRun(const std::vector<std::wstring>& names,
+                                             const std::vector<std::wstring>& runOrder) {
   struct Folder {
+    bool listed;
+    std::size_t place;  // in runOrder, when listed
     std::wstring_view stamp;
     int attempt;
     const std::wstring* name;
@@ -67,17 +70,39 @@ std::vector<std::wstring> BackupFoldersToRemove(const std::vector<std::wstring>&
   std::vector<Folder> folders;
   for (const std::wstring& name : names) {
     const std::optional<int> attempt = AttemptOf(name);
-    if (attempt && name != newest)
-      folders.push_back({std::wstring_view(name).substr(0, kStampLength), *attempt, &name});
+    if (!attempt) continue;
+    const auto last = std::find(runOrder.rbegin(), runOrder.rend(), name);
+    const bool listed = last != runOrder.rend();
+    const std::size_t place = listed ? static_cast<std::size_t>(runOrder.rend() - last) : 0;
+    folders.push_back({listed, place, std::wstring_view(name).substr(0, kStampLength), *attempt, &name});
   }
-  const std::size_t keptOthers = keep > 0 ? keep - 1 : 0;
-  if (folders.size() <= keptOthers) return {};
   std::sort(folders.begin(), folders.end(), [](const Folder& a, const Folder& b) {
-    return std::pair(a.stamp, a.attempt) < std::pair(b.stamp, b.attempt);
+    return std::tuple(a.listed, a.place, a.stamp, a.attempt) < std::tuple(b.listed, b.place, b.stamp, b.attempt);
   });
-  std::vector<std::wstring> removed;
-  for (std::size_t i = 0; i + keptOthers < folders.size(); ++i) removed.push_back(*folders[i].name);
-  return removed;
+  std::vector<std::wstring> byRun;
+  for (const Folder& folder : folders) byRun.push_back(*folder.name);
+  return byRun;
+}
+
+std::vector<std::wstring> BackupFoldersToRemove(const std::vector<std::wstring>& byRun, std::size_t keep) {
+  if (byRun.size() <= keep) return {};
+  return std::vector<std::wstring>(byRun.begin(), byRun.end() - static_cast<std::ptrdiff_t>(keep));
+}
+
+std::string RunOrderText(const std::vector<std::wstring>& byRun) {
+  Lines lines;
+  // Backup folder names are ASCII digits and hyphens.
+  for (const std::wstring& name : byRun) lines.emplace_back(name.begin(), name.end());
+  return JoinLines(lines);
+}
+
+std::vector<std::wstring> ParseRunOrder(std::string_view text) {
+  std::vector<std::wstring> names;
+  for (const std::string& line : SplitLines(text)) {
+    const std::string_view name = TrimLine(line);
+    if (!name.empty()) names.emplace_back(name.begin(), name.end());
+  }
+  return names;
 }
 
 }  // namespace installer

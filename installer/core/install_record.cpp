@@ -4,6 +4,7 @@
 
 #include "decimal_text.h"
 #include "profile_text.h"
+#include "text_encoding.h"
 
 namespace installer {
 
@@ -56,13 +57,89 @@ std::optional<std::string> ParseSha256(std::string_view text) {
   return hex;
 }
 
+std::optional<std::string> Utf8FromUtf16(std::u16string_view units) {
+  std::string bytes;
+  for (std::size_t at = 0; at < units.size(); ++at) {
+    std::uint32_t code = units[at];
+    if (code >= 0xD800 && code <= 0xDFFF) {
+      if (code > 0xDBFF || at + 1 == units.size() || units[at + 1] < 0xDC00 || units[at + 1] > 0xDFFF)
+        return std::nullopt;
+      code = 0x10000 + ((code - 0xD800) << 10) + (units[++at] - 0xDC00);
+    }
+    if (code < 0x80) {
+      bytes += static_cast<char>(code);
+    } else if (code < 0x800) {
+      bytes += static_cast<char>(0xC0 | (code >> 6));
+      bytes += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+      bytes += static_cast<char>(0xE0 | (code >> 12));
+      bytes += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+      bytes += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+      bytes += static_cast<char>(0xF0 | (code >> 18));
+      bytes += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+      bytes += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+      bytes += static_cast<char>(0x80 | (code & 0x3F));
+    }
+  }
+  return bytes;
+}
+
+// The record's text as 8-bit or UTF-8 bytes without a mark; nothing when it cannot be decoded.
+std::optional<std::string> RecordBody(std::string_view bytes) {
+  const std::optional<EncodedText> text = SplitEncoding(bytes, bytes.size());
+  if (!text) return std::nullopt;
+  if (text->encoding != TextEncoding::Utf16LE && text->encoding != TextEncoding::Utf16BE)
+    return std::string(text->body);
+  const std::optional<std::u16string> units =
+      DecodeText(*text, [](std::string_view) { return std::optional<std::u16string>(); });
+  if (!units) return std::nullopt;
+  return Utf8FromUtf16(*units);
+}
+
+bool IsKeyName(std::string_view key) {
+  if (key.empty()) return false;
+  for (const char c : key) {
+    const bool letterOrDigit = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    if (!letterOrDigit && c != '_' && c != '.' && c != '-') return false;
+  }
+  return true;
+}
+
 struct Section {
+  std::string name;
   RecordedFile file;
   bool hasSize = false;
   bool hasSha256 = false;
+  bool hasOriginal = false;
+  bool untrusted = false;
 };
 
-bool Complete(const Section& section) { return section.hasSize && section.hasSha256; }
+void TakeKey(Section& section, std::string_view key, std::string_view value) {
+  if (EqualsIgnoringCase(key, "Size")) {
+    const std::optional<std::uint64_t> size = ParseSize(value);
+    section.untrusted |= !size || section.hasSize;
+    if (size) section.file.size = *size;
+    section.hasSize = true;
+  } else if (EqualsIgnoringCase(key, "Sha256")) {
+    std::optional<std::string> sha256 = ParseSha256(value);
+    section.untrusted |= !sha256 || section.hasSha256;
+    if (sha256) section.file.sha256 = std::move(*sha256);
+    section.hasSha256 = true;
+  } else if (EqualsIgnoringCase(key, "Original")) {
+    section.untrusted |= !IsPlainRelativePath(value) || section.hasOriginal;
+    if (!section.hasOriginal) section.file.original = std::string(value);
+    section.hasOriginal = true;
+  }
+}
+
+bool AddOnce(std::vector<std::string>& names, const std::string& name) {
+  for (const std::string& earlier : names) {
+    if (EqualsIgnoringCase(earlier, name)) return false;
+  }
+  names.push_back(name);
+  return true;
+}
 
 }  // namespace
 
@@ -78,46 +155,65 @@ std::string InstallRecordText(const InstallRecord& record) {
   return JoinLines(lines);
 }
 
-InstallRecord ParseInstallRecord(std::string_view text) {
-  InstallRecord record;
-  std::optional<Section> section;
-  const auto close = [&record, &section] {
-    if (!section) return true;
-    if (!Complete(*section) || FindRecordedFile(record, section->file.path)) return false;
-    record.push_back(section->file);
-    return true;
-  };
-  for (const std::string& rawLine : SplitLines(text)) {
+ParsedInstallRecord ParseInstallRecord(std::string_view bytes) {
+  ParsedInstallRecord parsed;
+  parsed.state = RecordState::Read;
+  const std::optional<std::string> body = RecordBody(bytes);
+  if (!body) {
+    parsed.state = RecordState::Unreadable;
+    return parsed;
+  }
+  // Records end with a line end: text that stops inside a line was cut short.
+  const std::size_t lastEnd = body->find_last_of("\r\n");
+  const bool cutShort =
+      !TrimLine(std::string_view(*body).substr(lastEnd == std::string::npos ? 0 : lastEnd + 1)).empty();
+  std::vector<Section> sections;
+  bool lastLineInSection = false;  // the last line that is not blank belongs to the last section
+  for (const std::string& rawLine : SplitLines(*body)) {
     const std::string_view line = TrimLine(rawLine);
-    if (line.empty() || line.front() == ';') continue;
-    if (line.front() == '[') {
-      if (line.back() != ']' || !close()) return {};
-      section.emplace();
-      section->file.path = std::string(TrimLine(line.substr(1, line.size() - 2)));
-      if (!IsPlainRelativePath(section->file.path)) return {};
+    const std::size_t equals = line.find('=');
+    if (rawLine.find('\0') != std::string::npos) {
+      // Zeros are what a disk that filled leaves, never text.
+      parsed.state = RecordState::Unreadable;
+      lastLineInSection = false;
       continue;
     }
-    const std::size_t equals = line.find('=');
-    if (!section || equals == std::string_view::npos) return {};
-    const std::string_view key = TrimLine(line.substr(0, equals));
-    const std::string_view value = TrimLine(line.substr(equals + 1));
-    if (EqualsIgnoringCase(key, "Size")) {
-      const std::optional<std::uint64_t> size = ParseSize(value);
-      if (!size || section->hasSize) return {};
-      section->file.size = *size;
-      section->hasSize = true;
-    } else if (EqualsIgnoringCase(key, "Sha256")) {
-      std::optional<std::string> sha256 = ParseSha256(value);
-      if (!sha256 || section->hasSha256) return {};
-      section->file.sha256 = std::move(*sha256);
-      section->hasSha256 = true;
-    } else if (EqualsIgnoringCase(key, "Original")) {
-      if (!IsPlainRelativePath(value) || !section->file.original.empty()) return {};
-      section->file.original = std::string(value);
+    if (line.empty()) continue;
+    lastLineInSection = false;
+    if (line.front() == ';' || line.front() == '#') {
+      continue;
+    } else if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
+      Section& section = sections.emplace_back();
+      section.name = std::string(TrimLine(line.substr(1, line.size() - 2)));
+      section.file.path = section.name;
+      section.untrusted = !IsPlainRelativePath(section.name);
+      lastLineInSection = true;
+    } else if (equals != std::string_view::npos && IsKeyName(TrimLine(line.substr(0, equals)))) {
+      // Keys before the first section belong to nothing we use.
+      if (!sections.empty()) {
+        TakeKey(sections.back(), TrimLine(line.substr(0, equals)), TrimLine(line.substr(equals + 1)));
+        lastLineInSection = true;
+      }
+    } else {
+      // Unreadable, yet the sections around the damage are still worth keeping.
+      parsed.state = RecordState::Unreadable;
     }
   }
-  if (!close()) return {};
-  return record;
+  if (cutShort) {
+    parsed.state = RecordState::Unreadable;
+    if (lastLineInSection) sections.back().untrusted = true;
+  }
+  for (const Section& section : sections) {
+    std::size_t sameName = 0;
+    for (const Section& other : sections) sameName += EqualsIgnoringCase(other.name, section.name) ? 1 : 0;
+    if (!section.untrusted && sameName == 1 && section.hasSize && section.hasSha256) {
+      parsed.files.push_back(section.file);
+      continue;
+    }
+    AddOnce(parsed.skippedSections, section.name);
+    if (IsPlainRelativePath(section.file.original)) AddOnce(parsed.skippedOriginals, section.file.original);
+  }
+  return parsed;
 }
 
 RecordedFile* FindRecordedFile(InstallRecord& record, std::string_view path) {

@@ -1,7 +1,7 @@
 #pragma once
 // The install record, <terminal folder>\Tessaline\installed.ini: what Tessaline placed in a
 // terminal, so that an uninstallation removes exactly that and puts back what it replaced.
-// Plain 8-bit INI text with CR LF ends, one section per file:
+// Written as plain 8-bit INI text with CR LF ends, one section per file:
 //
 //   [MQL4\Libraries\StdLib.ex4]
 //   Size=1234
@@ -24,6 +24,8 @@ inline constexpr const wchar_t* kInstallRecordFile = L"Tessaline\\installed.ini"
 // The files a run replaced that Tessaline had not placed, at their relative paths: what an
 // uninstallation puts back. No rotation touches them.
 inline constexpr const wchar_t* kOriginalsFolder = L"Tessaline\\originals";
+// Where an installation keeps a record it could not read: "installed.ini.unreadable-<stamp>".
+inline constexpr const wchar_t* kUnreadableRecordPrefix = L"installed.ini.unreadable-";
 
 struct RecordedFile {
   std::string path;
@@ -40,11 +42,33 @@ using InstallRecord = std::vector<RecordedFile>;
 
 std::string InstallRecordText(const InstallRecord& record);
 
-// Keys and hex digits compare case-blind, blank and ";" lines are skipped, unknown keys ignored.
-// Anything else unexpected makes the whole record empty: text before the first section, a
-// section twice, a missing or malformed Size or Sha256, or a path (or Original) that is not a
-// plain relative path, since the uninstallation deletes and overwrites what the record names.
-InstallRecord ParseInstallRecord(std::string_view text);
+enum class RecordState {
+  None,        // no record on disk
+  Read,        // perhaps with sections skipped
+  Unreadable,  // not a record at all: what it names cannot be trusted to be complete
+};
+
+struct ParsedInstallRecord {
+  RecordState state = RecordState::None;
+  // The sections that can be trusted; of an unreadable text, those found between its damage.
+  InstallRecord files;
+  // Sections left out, by their names as written.
+  std::vector<std::string> skippedSections;
+  // Original= of skipped sections, where it is a plain relative path: a folder that may still
+  // hold an original, so no rotation removes it.
+  std::vector<std::string> skippedOriginals;
+};
+
+// Takes UTF-8 with or without a byte-order mark, UTF-16 with one (or LE without, as
+// SplitEncoding tells it), 8-bit text, any line ends, ";" and "#" notes, blank lines, unknown
+// keys, blanks around names and values; keys and hex digits compare case-blind.
+// A section that cannot be trusted is skipped and named: a path (or Original) that is not a
+// plain relative path, since the uninstallation deletes and overwrites what the record names;
+// a section twice; a key twice; a missing or malformed Size or Sha256.
+// Unreadable: empty, undecodable, holding a NUL, cut short (a last line with no line end, which
+// records always have), or a line that is neither a section, a key, a note nor blank (garbage,
+// appended log lines).
+ParsedInstallRecord ParseInstallRecord(std::string_view bytes);
 
 // The entry of a path (letters A to Z compared case-blind); nullptr when there is none.
 RecordedFile* FindRecordedFile(InstallRecord& record, std::string_view path);

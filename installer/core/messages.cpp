@@ -76,6 +76,10 @@ std::wstring FilesNotPutBack(const std::vector<NotPutBack>& files) {
   return text;
 }
 
+std::wstring UnreadableInstallRecord(std::wstring_view record) {
+  return L"Nothing is removed: the install record " + Quoted(record) + L" cannot be read";
+}
+
 std::wstring InstallationCompleted() { return L"Installation is completed"; }
 
 std::wstring InstalledWithoutUninstallEntry(std::wstring_view reason) {

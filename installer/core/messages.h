@@ -30,6 +30,8 @@ std::wstring CannotCopy(std::wstring_view fileName);  // "Can not copy StdLib.ex
 // "<what> "<path>". <system text>"
 std::wstring PathFailure(std::wstring_view what, std::wstring_view path, std::wstring_view systemText);
 std::wstring StreamWriteError();
+// An uninstallation stops before it changes anything: what Tessaline placed is not known.
+std::wstring UnreadableInstallRecord(std::wstring_view record);
 
 // The second line of a run that failed after it changed files, once it put them back.
 std::wstring TerminalsAsTheyWere();

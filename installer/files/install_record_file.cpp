@@ -2,22 +2,93 @@
 
 #include <windows.h>
 
+#include "core/backup_folders.h"
+#include "core/messages.h"
 #include "file_kinds.h"
 #include "folder_tree.h"
+#include "install_error.h"
 #include "profile_file.h"
 #include "system_error.h"
+#include "win32/find_enumeration.h"
 #include "win32/long_path.h"
+#include "win32/wide_text.h"
 
 namespace installer {
+
+namespace {
+
+// Another run may set records aside meanwhile; past this many names something is wrong.
+constexpr int kAsideNameTries = 1000;
+
+std::wstring Stamp() {
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  return BackupStamp({now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond});
+}
+
+std::wstring SetAside(const Terminal& terminal) {
+  const std::wstring record = InstallRecordPath(terminal);
+  const std::wstring folder = PathIn(terminal.dataFolder, kTessalineFolder);
+  const std::wstring stamp = Stamp();
+  for (int attempt = 1;; ++attempt) {
+    const std::wstring aside = PathIn(folder, kUnreadableRecordPrefix + BackupFolderName(stamp, attempt));
+    if (MoveFileExW(win32::LongPath(record).c_str(), win32::LongPath(aside).c_str(), MOVEFILE_WRITE_THROUGH))
+      return aside;
+    const DWORD error = GetLastError();
+    if (error != ERROR_ALREADY_EXISTS || attempt >= kAsideNameTries) throw CannotCreateFile(aside, error);
+  }
+}
+
+void NoteSkipped(const ParsedInstallRecord& parsed, const std::wstring& path, RunJournal& journal) {
+  for (const std::string& section : parsed.skippedSections) {
+    journal.Note(L"Skipped section [" + win32::WideFromUtf8(section) + L"] of \"" + path + L"\": it cannot be trusted");
+  }
+}
+
+}  // namespace
 
 std::wstring InstallRecordPath(const Terminal& terminal) { return PathIn(terminal.dataFolder, kInstallRecordFile); }
 
 bool HasInstallRecord(const Terminal& terminal) { return IsFile(InstallRecordPath(terminal)); }
 
-InstallRecord ReadInstallRecord(const Terminal& terminal) {
+ParsedInstallRecord ReadInstallRecordFile(const Terminal& terminal) {
   const std::wstring path = InstallRecordPath(terminal);
   if (!IsFile(path)) return {};
   return ParseInstallRecord(ReadProfileBytes(path));
+}
+
+InstallRecord ReadInstallRecord(const Terminal& terminal, RunJournal& journal) {
+  ParsedInstallRecord parsed = ReadInstallRecordFile(terminal);
+  const std::wstring path = InstallRecordPath(terminal);
+  NoteSkipped(parsed, path, journal);
+  if (parsed.state == RecordState::Unreadable) {
+    const std::wstring aside = SetAside(terminal);
+    journal.Note(L"Kept the unreadable install record \"" + path + L"\" as \"" + aside +
+                 L"\" and started a fresh one from the " + std::to_wstring(parsed.files.size()) +
+                 L" sections still readable in it");
+  }
+  return std::move(parsed.files);
+}
+
+InstallRecord ReadInstallRecordOrRefuse(const Terminal& terminal, RunJournal& journal) {
+  ParsedInstallRecord parsed = ReadInstallRecordFile(terminal);
+  const std::wstring path = InstallRecordPath(terminal);
+  if (parsed.state == RecordState::Unreadable) throw InstallError(messages::UnreadableInstallRecord(FullPathName(path)));
+  if (const std::optional<std::wstring> aside = UnreadableRecordKeptAside(terminal))
+    throw InstallError(messages::UnreadableInstallRecord(FullPathName(*aside)));
+  NoteSkipped(parsed, path, journal);
+  return std::move(parsed.files);
+}
+
+std::optional<std::wstring> UnreadableRecordKeptAside(const Terminal& terminal) {
+  const std::wstring folder = PathIn(terminal.dataFolder, kTessalineFolder);
+  const std::wstring prefix = kUnreadableRecordPrefix;
+  // The wildcard also matches short names: the long name must carry the prefix.
+  for (win32::FindEnumeration entries(PathIn(folder, prefix + L"*")); entries.Current(); entries.Next()) {
+    const std::wstring name = entries.Current()->cFileName;
+    if (!entries.IsFolder() && win32::SameFileName(name.substr(0, prefix.size()), prefix)) return PathIn(folder, name);
+  }
+  return std::nullopt;
 }
 
 void WriteInstallRecord(const Terminal& terminal, const InstallRecord& record) {

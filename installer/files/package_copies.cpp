@@ -54,7 +54,7 @@ PackageCopies::PackageCopies(const std::vector<CopyStep>& steps, const Terminal&
                              RunJournal& journal)
     : steps_(steps), journal_(journal) {
   for (const Terminal* terminal : {&provider, &processor}) {
-    records_.push_back({terminal, ReadInstallRecord(*terminal)});
+    records_.push_back({terminal, ReadInstallRecord(*terminal, journal_)});
   }
   for (const CopyStep& step : steps_) {
     TerminalRecord& entry = records_[step.side == CopySide::Provider ? 0 : 1];

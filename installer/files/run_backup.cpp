@@ -2,7 +2,10 @@
 
 #include <windows.h>
 
+#include <optional>
+
 #include "core/backup_folders.h"
+#include "file_kinds.h"
 #include "folder_tree.h"
 #include "install_error.h"
 #include "install_record_file.h"
@@ -35,11 +38,9 @@ std::wstring FolderPart(const std::wstring& path) {
   return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash);
 }
 
-// The backup folders that the install record names as holding originals: the uninstallation
-// puts those originals back, so they outlive the newest five.
-bool HoldsOriginals(const InstallRecord& record, const std::wstring& folder) {
-  for (const RecordedFile& file : record) {
-    if (!file.original.empty() && win32::SameFileName(win32::WideFromUtf8(file.original), folder)) return true;
+bool NamesFolder(const std::vector<std::string>& originals, const std::wstring& folder) {
+  for (const std::string& original : originals) {
+    if (win32::SameFileName(win32::WideFromUtf8(original), folder)) return true;
   }
   return false;
 }
@@ -111,7 +112,13 @@ void RunBackup::Finish() {
     if (backup.folder.empty()) continue;
     const std::wstring backups = PathIn(backup.dataFolder, kBackupFolders);
     const std::wstring newest = backup.folder.substr(backup.folder.rfind(L'\\') + 1);
-    RemoveOldFolders(backup.terminal, backups, FolderNames(backups), newest);
+    // Only a run that completed counts in the run order. Housekeeping: the run is done whatever
+    // happens here.
+    try {
+      RemoveOldFolders(backup.terminal, backups, NoteRun(backup.terminal, FolderNames(backups), newest));
+    } catch (const InstallError& error) {
+      journal_.Note(L"Old backup folders stay: " + error.Message());
+    }
   }
 }
 
@@ -130,18 +137,40 @@ void RunBackup::Discard() {
   }
 }
 
+std::vector<std::wstring> RunBackup::NoteRun(const Terminal& terminal, const std::vector<std::wstring>& names,
+                                             const std::wstring& newest) {
+  const std::wstring path = PathIn(terminal.dataFolder, kRunOrderFile);
+  std::vector<std::wstring> runOrder;
+  if (IsFile(path)) runOrder = ParseRunOrder(ReadProfileBytes(path));
+  runOrder.push_back(newest);
+  std::vector<std::wstring> byRun = BackupFoldersByRun(names, runOrder);
+  ReplaceFileBytes(path, RunOrderText(byRun));
+  return byRun;
+}
+
 void RunBackup::RemoveOldFolders(const Terminal& terminal, const std::wstring& backups,
-                                 const std::vector<std::wstring>& names, const std::wstring& newest) {
-  InstallRecord record;
+                                 const std::vector<std::wstring>& byRun) {
+  std::vector<std::string> originals;
   try {
-    record = ReadInstallRecord(terminal);
+    const ParsedInstallRecord record = ReadInstallRecordFile(terminal);
+    // What an unreadable record names is unknown: any folder may hold the only copy of an original.
+    std::optional<std::wstring> unreadable = UnreadableRecordKeptAside(terminal);
+    if (record.state == RecordState::Unreadable) unreadable = InstallRecordPath(terminal);
+    if (unreadable) {
+      journal_.Note(L"Old backup folders stay: the install record \"" + *unreadable + L"\" cannot be read");
+      return;
+    }
+    // The uninstallation puts back the originals the record names, so their folders outlive the newest five.
+    for (const RecordedFile& file : record.files) {
+      if (!file.original.empty()) originals.push_back(file.original);
+    }
+    originals.insert(originals.end(), record.skippedOriginals.begin(), record.skippedOriginals.end());
   } catch (const InstallError& error) {
-    // Without the record no folder is known not to hold originals: none goes.
     journal_.Note(L"Old backup folders stay: " + error.Message());
     return;
   }
-  for (const std::wstring& name : BackupFoldersToRemove(names, newest, kKeptBackupFolders)) {
-    if (HoldsOriginals(record, PathIn(kBackupFolders, name))) continue;
+  for (const std::wstring& name : BackupFoldersToRemove(byRun, kKeptBackupFolders)) {
+    if (NamesFolder(originals, PathIn(kBackupFolders, name))) continue;
     const std::wstring folder = PathIn(backups, name);
     // Housekeeping: a folder that stays costs room, not the run.
     journal_.Note(RemoveFolderTree(folder) ? L"Removed old backup folder \"" + folder + L"\""

@@ -21,8 +21,9 @@ class RunBackup {
   RunBackup& operator=(const RunBackup&) = delete;
 
   // Stores the bytes of `path`, an existing file below terminal.dataFolder, flushed to disk; the
-  // first call for a terminal creates its backup folder and then removes its old ones. Later
-  // calls for the same file store nothing: the first original is the one to go back to. Returns
+  // first call for a terminal creates its backup folder, notes it last in the run order file and
+  // then removes the folders of old runs. Later calls for the same file store nothing: the first
+  // original is the one to go back to. Returns
   // the backup folder relative to the terminal folder ("Tessaline\backup\20261214-153000").
   // Throws InstallError when the file cannot be read ("Cannot open file ...") or its copy
   // cannot be written ("Cannot create folder ..." / "Cannot create file ..."): the caller must
@@ -47,8 +48,10 @@ class RunBackup {
   };
   TerminalBackup& BackupOf(const Terminal& terminal);
   void StartFolder(const Terminal& terminal, TerminalBackup& backup);
-  void RemoveOldFolders(const Terminal& terminal, const std::wstring& backups, const std::vector<std::wstring>& names,
-                        const std::wstring& newest);
+  // Appends the run to the run order file; returns the backup folders, oldest run first.
+  std::vector<std::wstring> NoteRun(const Terminal& terminal, const std::vector<std::wstring>& names,
+                                    const std::wstring& newest);
+  void RemoveOldFolders(const Terminal& terminal, const std::wstring& backups, const std::vector<std::wstring>& byRun);
 
   std::wstring stamp_;
   RunJournal& journal_;

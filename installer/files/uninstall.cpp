@@ -59,10 +59,12 @@ std::optional<FileStep> PlanPlacedFile(const Terminal& terminal, const RecordedF
     journal.Note(L"Already gone: \"" + path + L"\"");
     return std::nullopt;
   }
+  // Without a word of the record on it, the originals folder still holds what was there first.
+  const std::wstring kept = PathIn(PathIn(terminal.dataFolder, kOriginalsFolder), win32::WideFromUtf8(file.path));
   const std::wstring original =
-      file.original.empty()
-          ? std::wstring()
-          : PathIn(PathIn(terminal.dataFolder, win32::WideFromUtf8(file.original)), win32::WideFromUtf8(file.path));
+      !file.original.empty()
+          ? PathIn(PathIn(terminal.dataFolder, win32::WideFromUtf8(file.original)), win32::WideFromUtf8(file.path))
+          : (IsFile(kept) ? kept : std::wstring());
   if (!HoldsRecordedBytes(path, file)) {
     // An uninstallation that stopped part-way put this one back already.
     if (!original.empty() && IsFile(original) && ReadProfileBytes(original) == ReadProfileBytes(path)) {
@@ -86,7 +88,7 @@ std::optional<FileStep> PlanPlacedFile(const Terminal& terminal, const RecordedF
 }  // namespace
 
 UninstallResult UninstallFromTerminal(const Terminal& terminal, RunJournal& journal) {
-  const InstallRecord record = ReadInstallRecord(terminal);
+  const InstallRecord record = ReadInstallRecordOrRefuse(terminal, journal);
   ProfileEdits edits;
   edits.RemoveExperts(terminal, {kProviderExpertName, kProcessorExpertName});
   UninstallResult result;

@@ -27,38 +27,64 @@ TEST(BackupFolders, ANewFolderComesAfterEveryFolderOfItsSecond) {
   for (const auto& c : cases) EXPECT_EQ(NextBackupAttempt(c.folders, L"20261214-153100"), c.attempt) << c.name;
 }
 
-TEST(BackupFolders, OnlyTheOldestOfOurOwnGo) {
+// runOrder is the run order file with this run's folder last, as a run passes it.
+TEST(BackupFolders, TheNewestRunsStayWhateverTheirNames) {
   const struct {
     const char* name;
     std::vector<std::wstring> folders;
-    const wchar_t* newest;
+    std::vector<std::wstring> runOrder;
     std::size_t keep;
     std::vector<std::wstring> removed;
   } cases[] = {
-      {"as many as kept", {L"20261214-153000", L"20261214-153001"}, L"20261214-153001", 2, {}},
-      {"listed in any order",
-       {L"20270101-000000", L"20261214-153000", L"20261231-235959", L"20261214-153000-2", L"20261215-000000"},
-       L"20270101-000000",
+      {"as many as kept", {L"20261214-153000", L"20261214-153001"}, {L"20261214-153000", L"20261214-153001"}, 2, {}},
+      {"a clock once a year ahead",
+       {L"20271214-090000", L"20271214-090500", L"20261215-100000", L"20261216-100000", L"20261217-100000"},
+       {L"20271214-090000", L"20271214-090500", L"20261215-100000", L"20261216-100000", L"20261217-100000"},
        3,
-       {L"20261214-153000", L"20261214-153000-2"}},
-      {"-10 comes after -9",
-       {L"20261214-153000-10", L"20261214-153000-9", L"20261214-153000", L"20261214-153000-2", L"20261214-153001"},
-       L"20261214-153001",
+       {L"20271214-090000", L"20271214-090500"}},
+      {"names out of order, as a clock set back and forth leaves them",
+       {L"20261214-153000", L"20261214-120000", L"20261214-180000", L"20261214-090000"},
+       {L"20261214-180000", L"20261214-090000", L"20261214-153000", L"20261214-120000"},
+       2,
+       {L"20261214-180000", L"20261214-090000"}},
+      {"unlisted folders, from versions without the file, are older, by name with -10 after -9",
+       {L"20261214-153000-10", L"20261214-153000-9", L"20261214-153000", L"20261213-000000", L"20261212-000000"},
+       {L"20261212-000000"},
        3,
-       {L"20261214-153000", L"20261214-153000-2"}},
-      {"the run's own stays after the clock went back",
+       {L"20261213-000000", L"20261214-153000"}},
+      {"the run's own stays after the clock went back, with no file before",
        {L"20261214-153000", L"20261214-153001", L"20261214-153002", L"20261214-120000"},
-       L"20261214-120000",
+       {L"20261214-120000"},
        2,
        {L"20261214-153000", L"20261214-153001"}},
-      {"other names are not ours",
+      {"a name listed twice counts at its last place",
+       {L"20261214-000001", L"20261214-000002", L"20261214-000003"},
+       {L"20261214-000003", L"20261214-000001", L"20261214-000002", L"20261214-000003"},
+       2,
+       {L"20261214-000001"}},
+      {"listed names of folders gone meanwhile count for nothing",
+       {L"20261214-000001", L"20261214-000002"},
+       {L"20261201-000000", L"20261214-000002", L"20261202-000000", L"20261214-000001"},
+       1,
+       {L"20261214-000002"}},
+      {"other names are not ours, listed or not",
        {L"notes", L"20261214-153000-1", L"20261214-153000-02", L"2026121-153000", L"20261214_153000",
         L"20261214-153000-x", L"20261214-153000-", L"20261214-1530000", L"20261214-153000", L"20261214-153001"},
-       L"20261214-153001",
+       {L"20261214-153000", L"notes", L"20261214-153001"},
        1,
        {L"20261214-153000"}},
   };
-  for (const auto& c : cases) EXPECT_EQ(BackupFoldersToRemove(c.folders, c.newest, c.keep), c.removed) << c.name;
+  for (const auto& c : cases) {
+    EXPECT_EQ(BackupFoldersToRemove(BackupFoldersByRun(c.folders, c.runOrder), c.keep), c.removed) << c.name;
+  }
+}
+
+TEST(BackupFolders, RunOrderFileReadsBackAndTakesHandEdits) {
+  const std::vector<std::wstring> byRun{L"20261214-153000", L"20261214-153000-2", L"20261213-090000"};
+  EXPECT_EQ(RunOrderText(byRun), "20261214-153000\r\n20261214-153000-2\r\n20261213-090000\r\n");
+  EXPECT_EQ(ParseRunOrder(RunOrderText(byRun)), byRun);
+  EXPECT_EQ(ParseRunOrder("\n  20261214-153000 \n\n20261213-090000\r"),
+            (std::vector<std::wstring>{L"20261214-153000", L"20261213-090000"}));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace installer {
 
@@ -32,54 +34,131 @@ TEST(InstallRecord, TextReadsBackAsTheRecord) {
                 kHashB +
                 "\r\n"
                 "Original=Tessaline\\backup\\20261214-153000-2\r\n");
-  EXPECT_EQ(ParseInstallRecord(text), record);
-  EXPECT_EQ(ParseInstallRecord(InstallRecordText({})), InstallRecord{});
+  const ParsedInstallRecord parsed = ParseInstallRecord(text);
+  EXPECT_EQ(parsed.state, RecordState::Read);
+  EXPECT_EQ(parsed.files, record);
+  EXPECT_TRUE(parsed.skippedSections.empty());
+  EXPECT_EQ(ParseInstallRecord(InstallRecordText({})).state, RecordState::Read);
+  EXPECT_EQ(ParseInstallRecord(InstallRecordText({})).files, InstallRecord{});
 }
 
-TEST(InstallRecord, ParsesLeniently) {
+// ASCII text as an editor saves it in UTF-16, with a byte-order mark.
+std::string Utf16(std::string_view text, bool bigEndian) {
+  std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+  for (const char c : text) {
+    bytes += bigEndian ? '\0' : c;
+    bytes += bigEndian ? c : '\0';
+  }
+  return bytes;
+}
+
+// What hands and editors do to a record: each row still reads as its one file.
+TEST(InstallRecord, ReadsWhatHandsLeave) {
+  const std::string section = "[MQL4\\Libraries\\StdLib.ex4]\r\nSize=7\r\nSha256=" + kHashB +
+                              "\r\nOriginal=Tessaline\\backup\\20261214-153000\r\n";
+  const RecordedFile file{"MQL4\\Libraries\\StdLib.ex4", 7, kHashB, "Tessaline\\backup\\20261214-153000"};
   const struct {
     const char* name;
     std::string text;
-    InstallRecord record;
   } cases[] = {
-      {"keys case-blind, blanks around, upper-case hex, LF ends",
-       "  [ experts\\Vantrel.ex4 ]  \n  size = 7 \n sha256 = " + std::string(64, 'A') +
-           "\n ORIGINAL=Tessaline\\backup\\x\n",
-       {{"experts\\Vantrel.ex4", 7, kHashA, "Tessaline\\backup\\x"}}},
-      {"comments, blank lines and unknown keys",
-       "; note\r\n\r\n[a.dll]\r\nWhen=today\r\nSize=0\r\nSha256=" + kHashB,
-       {{"a.dll", 0, kHashB, ""}}},
+      {"a # note", "# kept by hand\r\n" + section + "# end\r\n"},
+      {"a ; note inside the section", "[MQL4\\Libraries\\StdLib.ex4]\r\n; was 6\r\nSize=7\r\nSha256=" + kHashB +
+                                          "\r\nOriginal=Tessaline\\backup\\20261214-153000\r\n"},
+      {"a UTF-8 byte-order mark", "\xEF\xBB\xBF" + section},
+      {"UTF-16LE with its mark", Utf16(section, false)},
+      {"UTF-16BE with its mark", Utf16(section, true)},
+      {"UTF-16LE without a mark", Utf16(section, false).substr(2)},
+      {"LF ends", "[MQL4\\Libraries\\StdLib.ex4]\nSize=7\nSha256=" + kHashB +
+                      "\nOriginal=Tessaline\\backup\\20261214-153000\n"},
+      {"CR ends", "[MQL4\\Libraries\\StdLib.ex4]\rSize=7\rSha256=" + kHashB +
+                      "\rOriginal=Tessaline\\backup\\20261214-153000\r"},
+      {"unknown keys, also before the first section", "Version=1.03\r\n" + section + "Installed_By=trader\r\n"},
+      {"blank lines, blanks and tabs around names and values, keys in any case",
+       "\r\n\r\n  [ MQL4\\Libraries\\StdLib.ex4 ] \t\r\n\r\n size = 7 \r\n SHA256 =\t" + std::string(kHashB) +
+           "  \r\n ORIGINAL = Tessaline\\backup\\20261214-153000 \r\n\r\n"},
+      {"blanks after the last line end", section + "  \t"},
+      {"upper-case hex", "[MQL4\\Libraries\\StdLib.ex4]\r\nSize=7\r\nSha256=0123456789ABCDEF0123456789ABCDEF0123456789ABCDEF"
+                         "0123456789ABCDEF\r\nOriginal=Tessaline\\backup\\20261214-153000\r\n"},
   };
-  for (const auto& c : cases) EXPECT_EQ(ParseInstallRecord(c.text), c.record) << c.name;
+  for (const auto& c : cases) {
+    const ParsedInstallRecord parsed = ParseInstallRecord(c.text);
+    EXPECT_EQ(parsed.state, RecordState::Read) << c.name;
+    EXPECT_EQ(parsed.files, InstallRecord{file}) << c.name;
+    EXPECT_TRUE(parsed.skippedSections.empty()) << c.name;
+  }
 }
 
-// The uninstallation deletes and overwrites what the record names: a record it cannot trust is none.
-TEST(InstallRecord, ReadsAsEmptyWhenAnythingIsWrong) {
+// The uninstallation deletes and overwrites what the record names: a section it cannot trust is
+// left out and named, and the others still count.
+TEST(InstallRecord, SkipsAndNamesASectionItCannotTrust) {
   const std::string sha = "\r\nSha256=" + kHashA + "\r\n";
+  const std::string good = "[b.dll]\r\nSize=2\r\nSha256=" + kHashB + "\r\n";
+  const struct {
+    const char* name;
+    std::string damaged;
+    std::string skipped;
+  } cases[] = {
+      {"a section twice, in another letter case", "[a.dll]\r\nSize=1" + sha + "[A.DLL]\r\nSize=1" + sha, "a.dll"},
+      {"a key twice", "[a.dll]\r\nSize=1\r\nSize=2" + sha, "a.dll"},
+      {"no checksum", "[a.dll]\r\nSize=1\r\n", "a.dll"},
+      {"no size", "[a.dll]" + sha, "a.dll"},
+      {"a negative size", "[a.dll]\r\nSize=-1" + sha, "a.dll"},
+      {"a size past 64 bits", "[a.dll]\r\nSize=18446744073709551616" + sha, "a.dll"},
+      {"a checksum of 63 digits", "[a.dll]\r\nSize=1\r\nSha256=" + std::string(63, 'a') + "\r\n", "a.dll"},
+      {"a checksum with a non-hex digit", "[a.dll]\r\nSize=1\r\nSha256=" + std::string(63, 'a') + "g\r\n", "a.dll"},
+      {"a path leaving the terminal folder", "[MQL4\\..\\..\\a.dll]\r\nSize=1" + sha, "MQL4\\..\\..\\a.dll"},
+      {"a path with a drive", "[C:\\a.dll]\r\nSize=1" + sha, "C:\\a.dll"},
+      {"a path from the root", "[\\a.dll]\r\nSize=1" + sha, "\\a.dll"},
+      {"a path with an empty name", "[MQL4\\\\a.dll]\r\nSize=1" + sha, "MQL4\\\\a.dll"},
+      {"a path with a slash", "[MQL4/a.dll]\r\nSize=1" + sha, "MQL4/a.dll"},
+      {"an empty path", "[]\r\nSize=1" + sha, ""},
+      {"an original leaving the terminal folder", "[a.dll]\r\nSize=1" + sha + "Original=Tessaline\\..\\..\\x\r\n",
+       "a.dll"},
+  };
+  for (const auto& c : cases) {
+    for (const std::string& text : {good + c.damaged, c.damaged + good}) {
+      const ParsedInstallRecord parsed = ParseInstallRecord(text);
+      EXPECT_EQ(parsed.state, RecordState::Read) << c.name;
+      EXPECT_EQ(parsed.files, (InstallRecord{{"b.dll", 2, kHashB, ""}})) << c.name;
+      EXPECT_EQ(parsed.skippedSections, std::vector<std::string>{c.skipped}) << c.name;
+    }
+  }
+}
+
+// A skipped section's original may still be the trader's only copy.
+TEST(InstallRecord, NamesTheOriginalsOfSkippedSections) {
+  const ParsedInstallRecord parsed = ParseInstallRecord(
+      "[a.dll]\r\nSize=x\r\nOriginal=Tessaline\\backup\\20261214-153000\r\n"
+      "[..\\b.dll]\r\nSize=1\r\nOriginal=..\\outside\r\n");
+  EXPECT_EQ(parsed.skippedSections, (std::vector<std::string>{"a.dll", "..\\b.dll"}));
+  EXPECT_EQ(parsed.skippedOriginals, std::vector<std::string>{"Tessaline\\backup\\20261214-153000"});
+}
+
+// Text that is no record at all; what sections it still holds are kept for a fresh record.
+TEST(InstallRecord, TextThatIsNoRecordIsUnreadable) {
+  const std::string section = "[a.dll]\r\nSize=1\r\nSha256=" + kHashA + "\r\n";
   const struct {
     const char* name;
     std::string text;
+    std::size_t files;
   } cases[] = {
-      {"text before the first section", "Size=1\r\n[a.dll]\r\nSize=1" + sha},
-      {"a line without a key", "[a.dll]\r\nSize=1" + sha + "junk\r\n"},
-      {"a header without its bracket", "[a.dll\r\nSize=1" + sha},
-      {"a section twice, in another letter case", "[a.dll]\r\nSize=1" + sha + "[A.DLL]\r\nSize=1" + sha},
-      {"a key twice", "[a.dll]\r\nSize=1\r\nSize=2" + sha},
-      {"no checksum", "[a.dll]\r\nSize=1\r\n"},
-      {"no size", "[a.dll]" + sha},
-      {"a negative size", "[a.dll]\r\nSize=-1" + sha},
-      {"a size past 64 bits", "[a.dll]\r\nSize=18446744073709551616" + sha},
-      {"a checksum of 63 digits", "[a.dll]\r\nSize=1\r\nSha256=" + std::string(63, 'a') + "\r\n"},
-      {"a checksum with a non-hex digit", "[a.dll]\r\nSize=1\r\nSha256=" + std::string(63, 'a') + "g\r\n"},
-      {"a path above the terminal folder", "[..\\a.dll]\r\nSize=1" + sha},
-      {"a path with a drive", "[C:\\a.dll]\r\nSize=1" + sha},
-      {"a path from the root", "[\\a.dll]\r\nSize=1" + sha},
-      {"a path with an empty name", "[MQL4\\\\a.dll]\r\nSize=1" + sha},
-      {"a path with a slash", "[MQL4/a.dll]\r\nSize=1" + sha},
-      {"an empty path", "[]\r\nSize=1" + sha},
-      {"an original above the terminal folder", "[a.dll]\r\nSize=1" + sha + "Original=Tessaline\\..\\..\\x\r\n"},
+      {"log lines appended", section + "2026-12-14 15:30:00 Copied \"Files\\a.dll\" to \"C:\\MT4\\a.dll\"\r\n", 1},
+      {"a log line that holds =", section + "15:30:00 Note: size=1\r\n", 1},
+      {"a line of garbage amid the sections", "[x.dll]\r\n\x01\x02garbage\r\n" + section, 1},
+      {"cut short inside a header", section + "[MQL4\\Libr", 1},
+      {"cut short inside a checksum", section + "[b.dll]\r\nSize=2\r\nSha256=0123", 1},
+      {"cut short inside an original", section + "[b.dll]\r\nSize=2\r\nSha256=" + kHashB + "\r\nOriginal=Tessaline\\ba", 1},
+      {"a file of zeros, as a disk that filled leaves it", std::string(64, '\0'), 0},
+      {"a NUL amid the text", section + std::string("Size\0=1\r\n", 9), 1},
+      {"empty", "", 0},
+      {"UTF-16 with an odd byte", Utf16(section, false) + "x", 0},
+      {"UTF-16 with a lone surrogate", Utf16(section, false) + std::string("\x00\xD8", 2), 0},
   };
-  for (const auto& c : cases) EXPECT_EQ(ParseInstallRecord(c.text), InstallRecord{}) << c.name;
+  for (const auto& c : cases) {
+    const ParsedInstallRecord parsed = ParseInstallRecord(c.text);
+    EXPECT_EQ(parsed.state, RecordState::Unreadable) << c.name;
+    EXPECT_EQ(parsed.files.size(), c.files) << c.name;
+  }
 }
 
 TEST(InstallRecord, ReinstallTakesTheNewChecksumAndKeepsTheFirstOriginal) {
