@@ -1,5 +1,6 @@
 #include "install_record.h"
 
+#include <cstdint>
 #include <optional>
 
 #include "decimal_text.h"
@@ -133,12 +134,11 @@ void TakeKey(Section& section, std::string_view key, std::string_view value) {
   }
 }
 
-bool AddOnce(std::vector<std::string>& names, const std::string& name) {
+void AddOnce(std::vector<std::string>& names, const std::string& name) {
   for (const std::string& earlier : names) {
-    if (EqualsIgnoringCase(earlier, name)) return false;
+    if (EqualsIgnoringCase(earlier, name)) return;
   }
   names.push_back(name);
-  return true;
 }
 
 }  // namespace
@@ -180,9 +180,8 @@ ParsedInstallRecord ParseInstallRecord(std::string_view bytes) {
     }
     if (line.empty()) continue;
     lastLineInSection = false;
-    if (line.front() == ';' || line.front() == '#') {
-      continue;
-    } else if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
+    if (line.front() == ';' || line.front() == '#') continue;
+    if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
       Section& section = sections.emplace_back();
       section.name = std::string(TrimLine(line.substr(1, line.size() - 2)));
       section.file.path = section.name;

@@ -61,9 +61,10 @@ InstallRecord ReadInstallRecord(const Terminal& terminal, RunJournal& journal) {
   ParsedInstallRecord parsed = ReadInstallRecordFile(terminal);
   const std::wstring path = InstallRecordPath(terminal);
   NoteSkipped(parsed, path, journal);
-  if (parsed.state == RecordState::Unreadable) {
+  // A skipped section's original would be forgotten by the fresh record, and its folder rotated away.
+  if (parsed.state == RecordState::Unreadable || !parsed.skippedOriginals.empty()) {
     const std::wstring aside = SetAside(terminal);
-    journal.Note(L"Kept the unreadable install record \"" + path + L"\" as \"" + aside +
+    journal.Note(L"Kept the install record \"" + path + L"\", which cannot be trusted, as \"" + aside +
                  L"\" and started a fresh one from the " + std::to_wstring(parsed.files.size()) +
                  L" sections still readable in it");
   }
@@ -73,7 +74,8 @@ InstallRecord ReadInstallRecord(const Terminal& terminal, RunJournal& journal) {
 InstallRecord ReadInstallRecordOrRefuse(const Terminal& terminal, RunJournal& journal) {
   ParsedInstallRecord parsed = ReadInstallRecordFile(terminal);
   const std::wstring path = InstallRecordPath(terminal);
-  if (parsed.state == RecordState::Unreadable) throw InstallError(messages::UnreadableInstallRecord(FullPathName(path)));
+  if (parsed.state == RecordState::Unreadable)
+    throw InstallError(messages::UnreadableInstallRecord(FullPathName(path)));
   if (const std::optional<std::wstring> aside = UnreadableRecordKeptAside(terminal))
     throw InstallError(messages::UnreadableInstallRecord(FullPathName(*aside)));
   NoteSkipped(parsed, path, journal);

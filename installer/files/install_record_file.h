@@ -20,9 +20,9 @@ bool HasInstallRecord(const Terminal& terminal);
 ParsedInstallRecord ReadInstallRecordFile(const Terminal& terminal);
 
 // For an installation run: the record's trusted files, empty when there is none. An unreadable
-// record is renamed aside to Tessaline\installed.ini.unreadable-<stamp>, never deleted, and the
-// run starts a fresh record from the sections still trusted in it; the journal says so, and
-// names skipped sections.
+// record, or one whose skipped sections name originals, is renamed aside to
+// Tessaline\installed.ini.unreadable-<stamp>, never deleted, and the run starts a fresh record
+// from the sections still trusted in it; the journal says so, and names skipped sections.
 InstallRecord ReadInstallRecord(const Terminal& terminal, RunJournal& journal);
 
 // For an uninstallation: the same, except that an unreadable record, in place or kept aside by

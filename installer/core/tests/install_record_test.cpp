@@ -68,17 +68,18 @@ TEST(InstallRecord, ReadsWhatHandsLeave) {
       {"UTF-16LE with its mark", Utf16(section, false)},
       {"UTF-16BE with its mark", Utf16(section, true)},
       {"UTF-16LE without a mark", Utf16(section, false).substr(2)},
-      {"LF ends", "[MQL4\\Libraries\\StdLib.ex4]\nSize=7\nSha256=" + kHashB +
-                      "\nOriginal=Tessaline\\backup\\20261214-153000\n"},
-      {"CR ends", "[MQL4\\Libraries\\StdLib.ex4]\rSize=7\rSha256=" + kHashB +
-                      "\rOriginal=Tessaline\\backup\\20261214-153000\r"},
+      {"LF ends",
+       "[MQL4\\Libraries\\StdLib.ex4]\nSize=7\nSha256=" + kHashB + "\nOriginal=Tessaline\\backup\\20261214-153000\n"},
+      {"CR ends",
+       "[MQL4\\Libraries\\StdLib.ex4]\rSize=7\rSha256=" + kHashB + "\rOriginal=Tessaline\\backup\\20261214-153000\r"},
       {"unknown keys, also before the first section", "Version=1.03\r\n" + section + "Installed_By=trader\r\n"},
       {"blank lines, blanks and tabs around names and values, keys in any case",
        "\r\n\r\n  [ MQL4\\Libraries\\StdLib.ex4 ] \t\r\n\r\n size = 7 \r\n SHA256 =\t" + std::string(kHashB) +
            "  \r\n ORIGINAL = Tessaline\\backup\\20261214-153000 \r\n\r\n"},
       {"blanks after the last line end", section + "  \t"},
-      {"upper-case hex", "[MQL4\\Libraries\\StdLib.ex4]\r\nSize=7\r\nSha256=0123456789ABCDEF0123456789ABCDEF0123456789ABCDEF"
-                         "0123456789ABCDEF\r\nOriginal=Tessaline\\backup\\20261214-153000\r\n"},
+      {"upper-case hex",
+       "[MQL4\\Libraries\\StdLib.ex4]\r\nSize=7\r\nSha256=0123456789ABCDEF0123456789ABCDEF0123456789ABCDEF"
+       "0123456789ABCDEF\r\nOriginal=Tessaline\\backup\\20261214-153000\r\n"},
   };
   for (const auto& c : cases) {
     const ParsedInstallRecord parsed = ParseInstallRecord(c.text);
@@ -147,7 +148,8 @@ TEST(InstallRecord, TextThatIsNoRecordIsUnreadable) {
       {"a line of garbage amid the sections", "[x.dll]\r\n\x01\x02garbage\r\n" + section, 1},
       {"cut short inside a header", section + "[MQL4\\Libr", 1},
       {"cut short inside a checksum", section + "[b.dll]\r\nSize=2\r\nSha256=0123", 1},
-      {"cut short inside an original", section + "[b.dll]\r\nSize=2\r\nSha256=" + kHashB + "\r\nOriginal=Tessaline\\ba", 1},
+      {"cut short inside an original", section + "[b.dll]\r\nSize=2\r\nSha256=" + kHashB + "\r\nOriginal=Tessaline\\ba",
+       1},
       {"a file of zeros, as a disk that filled leaves it", std::string(64, '\0'), 0},
       {"a NUL amid the text", section + std::string("Size\0=1\r\n", 9), 1},
       {"empty", "", 0},

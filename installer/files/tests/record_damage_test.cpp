@@ -93,8 +93,8 @@ class RecordTest : public testing::Test {
   std::wstring Install(RunJournal& journal) const {
     const ChartChoice chart{L"chart01", L"chart01.chr"};
     try {
-      InstallIntoTerminals(TerminalAt(temp_ / L"Prov"), chart, TerminalAt(temp_ / L"Proc"), chart,
-                           temp_ / L"setup", journal);
+      InstallIntoTerminals(TerminalAt(temp_ / L"Prov"), chart, TerminalAt(temp_ / L"Proc"), chart, temp_ / L"setup",
+                           journal);
     } catch (const InstallError& error) {
       return error.Message();
     }
@@ -161,6 +161,9 @@ const Damage kDamages[] = {
               "\r\n";
      },
      Outcome::PutBack},
+    // The original of a section it cannot trust may be the terminal's only copy.
+    {"checksums spoiled by hand", [](const std::string& r) { return Replaced(r, "Sha256=", "Sha256=x"); },
+     Outcome::Refused},
     {"log lines appended",
      [](const std::string& r) { return r + "2026-12-14 15:30:00 Copied \"Files\\Quorbin.dll\"\r\n"; },
      Outcome::Refused},
@@ -205,7 +208,8 @@ TEST_P(DamagedRecordTest, UninstallPutsBackTheOwnStdLibOrRefusesNamingTheRecord)
     ASSERT_EQ(aside.size(), 1u);
     const std::wstring asidePath = temp_ / (L"Proc\\Tessaline\\" + aside[0]);
     EXPECT_EQ(ReadFileBytes(asidePath), damaged);
-    EXPECT_NE(journal.lines.find(L"Kept the unreadable install record \"" + Record() + L"\" as \"" + asidePath),
+    EXPECT_NE(journal.lines.find(L"Kept the install record \"" + Record() + L"\", which cannot be trusted, as \"" +
+                                 asidePath),
               std::wstring::npos);
     EXPECT_EQ(message, messages::UnreadableInstallRecord(asidePath));
     EXPECT_EQ(TreeOf(temp_ / L"Proc"), before);
@@ -231,9 +235,9 @@ TEST_F(RecordTest, UninstallOverAnUnreadableRecordRemovesNothing) {
 TEST_F(RecordTest, ASkippedSectionIsNamedInTheJournal) {
   NotedJournal journal;
   ASSERT_EQ(Install(journal), L"");
-  temp_.WriteFile(L"Proc\\Tessaline\\installed.ini",
-                  ReadFileBytes(Record()) + "[C:\\Windows\\notepad.exe]\r\nSize=1\r\nSha256=" + std::string(64, 'a') +
-                      "\r\n");
+  temp_.WriteFile(
+      L"Proc\\Tessaline\\installed.ini",
+      ReadFileBytes(Record()) + "[C:\\Windows\\notepad.exe]\r\nSize=1\r\nSha256=" + std::string(64, 'a') + "\r\n");
   ASSERT_EQ(Install(journal), L"");
   EXPECT_NE(journal.lines.find(L"Skipped section [C:\\Windows\\notepad.exe] of \"" + Record() + L"\""),
             std::wstring::npos);
@@ -272,8 +276,8 @@ TEST_F(RecordTest, RotationBelievesTheRunOrderOverNames) {
   ASSERT_EQ(first.size(), 1u);
   // Five later runs whose clock was a year ahead, the oldest listed first.
   std::string order = std::string(first[0].begin(), first[0].end()) + "\r\n";
-  for (const char* name : {"20991231-000005", "20991231-000004", "20991231-000003", "20991231-000002",
-                           "20991231-000001"}) {
+  for (const char* name :
+       {"20991231-000005", "20991231-000004", "20991231-000003", "20991231-000002", "20991231-000001"}) {
     temp_.WriteFile(L"Proc\\Tessaline\\backup\\" + std::wstring(name, name + strlen(name)) + L"\\note.txt", name);
     order += std::string(name) + "\r\n";
   }
