@@ -84,6 +84,7 @@ UninstallResult UninstallFromTerminal(const Terminal& terminal, RunJournal& jour
   RunBackup backup(journal);
   RemoveExpertsFromCharts(terminal, {kProviderExpertName, kProcessorExpertName}, backup, journal);
   UninstallResult result;
+  result.installed = HasInstallRecord(terminal);
   for (const RecordedFile& file : record) RemovePlacedFile(terminal, file, result, journal);
   DeleteInstallRecord(terminal);
   journal.Note(L"Deleted \"" + InstallRecordPath(terminal) + L"\"");
