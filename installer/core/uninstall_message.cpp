@@ -44,12 +44,12 @@ std::wstring UninstallMessage(const std::vector<TerminalUninstall>& terminals,
       neverInstalled.push_back(terminal.folder);
     }
   }
-  std::wstring message;
-  if (!removed.empty()) message = UninstallMessage(removed);
+  std::wstring message = removed.empty() ? L"" : L"Tessaline is removed";
   if (!neverInstalled.empty()) {
     message += (message.empty() ? L"Tessaline was" : L"; it was") + std::wstring(L" never installed in ") +
                QuotedList(neverInstalled);
   }
+  message += FilesLeftClauses(removed);
   if (!vanishedFolders.empty()) {
     message += (message.empty() ? L"These" : L"; these") +
                std::wstring(L" folders no longer exist, so nothing was removed from them: ") +

@@ -6,6 +6,7 @@
 #include <cwchar>
 #include <iterator>
 #include <optional>
+#include <stdexcept>
 #include <variant>
 
 #include "command_line/command_line_args.h"
@@ -191,11 +192,12 @@ void FoldOldEntries(HKEY list) {
     if (RegOpenKeyExW(list, name.c_str(), 0, KEY_READ, &opened) != ERROR_SUCCESS) continue;
     const win32::RegistryKey old(opened);
     CommandLine uninstall;
-    const std::vector<std::wstring> arguments = CommandLineArguments(Text(old.Get(), L"UninstallString").c_str());
-    // The program's name comes first.
-    const auto parsed = ParseCommandLine(std::vector<std::wstring>(arguments.begin() + (arguments.empty() ? 0 : 1),
-                                                                   arguments.end()));
-    if (const auto* line = std::get_if<CommandLine>(&parsed)) uninstall = *line;
+    try {
+      const auto parsed = ParseCommandLine(CommandLineArguments(Text(old.Get(), L"UninstallString").c_str()));
+      if (const auto* line = std::get_if<CommandLine>(&parsed)) uninstall = *line;
+    } catch (const std::runtime_error&) {
+      // Without its chosen folders the terminals are still known by their data folders.
+    }
     const std::pair<Side, const wchar_t*> sides[] = {{Side::Provider, kOldProviderValue},
                                                      {Side::Processor, kOldProcessorValue}};
     for (const auto& [side, value] : sides) {
