@@ -128,7 +128,9 @@ TEST_P(EntryUninstallTest, CleansEveryListedTerminalAndTakesTheEntryAlong) {
   ASSERT_EQ(TessalineEntries(), std::vector<std::wstring>{L"Tessaline"});
   EXPECT_EQ(EntryText(L"Tessaline", L"UninstallString"), Quoted(UninstallerCopy()) + L" /uninstall /all");
   const std::wstring betaAside = temp / L"Beta aside";
-  if (GetParam().betaGone) ASSERT_TRUE(MoveFileW(win32::LongPath(Beta()).c_str(), win32::LongPath(betaAside).c_str()));
+  if (GetParam().betaGone) {
+    ASSERT_TRUE(MoveFileW(win32::LongPath(Beta()).c_str(), win32::LongPath(betaAside).c_str()));
+  }
   const FolderFiles betaBefore = GetParam().betaGone ? FilesBelow(betaAside) : FolderFiles{};
 
   const SilentRun run = UninstallThroughTheEntry();
@@ -281,7 +283,7 @@ TEST_F(OneEntryTest, WhileOneRunWaitsOnItsQuestionEveryOtherRunRefusesAndChanges
   ASSERT_NE(question, nullptr);
   WaitForIdle(question);
 
-  for (const std::wstring& arguments : {L"/silent" + Pair(Alpha(), Beta()), L"/uninstall /silent /all",
+  for (const std::wstring& arguments : {L"/silent" + Pair(Alpha(), Beta()), std::wstring(L"/uninstall /silent /all"),
                                         L"/uninstall /silent /processor=" + Quoted(Gamma())}) {
     const SilentRun second = Run(arguments);
     EXPECT_EQ(second.exitCode, std::optional<DWORD>(1)) << win32::Utf8FromWide(arguments);
