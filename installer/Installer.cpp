@@ -13,13 +13,17 @@
 #include "command_line/command_line_args.h"
 #include "command_line/full_paths.h"
 #include "command_line/log_location.h"
+#include "command_line/run_log.h"
 #include "command_line/silent_install.h"
 #include "command_line/standard_error.h"
 #include "command_line/uninstall_run.h"
 #include "core/command_line.h"
 #include "core/message_text.h"
+#include "core/messages.h"
 #include "core/refusal.h"
+#include "files/install_error.h"
 #include "files/installation.h"
+#include "single_run.h"
 #include "start_guard.h"
 #include "win32/wide_text.h"
 
@@ -39,6 +43,20 @@ int RefuseCommandLine(const std::wstring& message, bool silent) {
   installer::TellStandardError(message);
   if (!silent) toolkit::Application::ShowMessage(message);
   return installer::kBadCommandLine;
+}
+
+// Another run holds the machine's lock: say so wherever this run would tell its outcome, and change
+// nothing.
+int RefuseSecondRun(const installer::CommandLine& commandLine) {
+  const std::wstring message = installer::messages::AnotherInstallationRuns();
+  installer::TellStandardError(message);
+  try {
+    installer::RunLog(commandLine.log).Note(message);
+  } catch (const installer::InstallError&) {
+    // The other run may hold the same log.
+  }
+  if (!commandLine.silent) toolkit::Application::ShowMessage(message);
+  return installer::kRefused;
 }
 
 std::wstring WithUsage(const std::wstring& sentence) { return sentence + L"\r\n\r\n" + installer::kUsage; }
@@ -77,13 +95,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   if (const std::optional<std::wstring> problem = installer::LogLocationProblem(commandLine, executableFolder)) {
     return RefuseCommandLine(WithUsage(*problem), commandLine.silent);
   }
-  switch (commandLine.mode) {
-    case installer::RunMode::SilentInstall:
-      return installer::InstallSilently(commandLine, executableFolder);
-    case installer::RunMode::Uninstall:
-      return installer::UninstallFromCommandLine(commandLine);
-    case installer::RunMode::Wizard:
-      break;
-  }
-  return RunWizard();
+  if (commandLine.mode == installer::RunMode::Wizard) return RunWizard();
+  const installer::SingleRun run;
+  if (!run.Held()) return RefuseSecondRun(commandLine);
+  return commandLine.mode == installer::RunMode::SilentInstall
+             ? installer::InstallSilently(commandLine, executableFolder)
+             : installer::UninstallFromCommandLine(commandLine);
 }

@@ -9,6 +9,7 @@
 #include "group_box.h"
 #include "page_control.h"
 #include "resources/control_ids.h"
+#include "single_run.h"
 #include "speed_button.h"
 #include "tessaline_version.h"
 #include "uninstall/registration.h"
@@ -158,6 +159,9 @@ installer::SideRequest SideOf(const Edit& rootField, const CheckBox& chartWanted
 }  // namespace
 
 installer::InstallOutcome TMainForm::RunInstallation() {
+  // Refused at "Next" rather than at start: the window stays as filled in, for another try.
+  const installer::SingleRun run;
+  if (!run.Held()) return {installer::Refusal{installer::FocusField::None, installer::messages::AnotherInstallationRuns()}, {}};
   installer::RunJournal unrecorded;
   return installer::CheckAndInstall(
       {SideOf(ProviderPath, InstallEASrc, ChartList1), SideOf(ProcessorPath, InstallEADest, ChartList2),

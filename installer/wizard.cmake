@@ -12,6 +12,7 @@ add_executable(installer WIN32
   MainFormUnit.cpp
   SelectDirFrmUnit.cpp
   start_guard.cpp
+  single_run.cpp
   resources/installer.rc
 )
 target_include_directories(installer PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})

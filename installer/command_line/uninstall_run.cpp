@@ -1,5 +1,6 @@
 #include "uninstall_run.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -8,7 +9,10 @@
 #include "core/refusal.h"
 #include "core/uninstall_message.h"
 #include "files/chosen_terminals.h"
+#include "files/file_kinds.h"
 #include "files/install_error.h"
+#include "files/running_programs.h"
+#include "files/terminal_resolution.h"
 #include "files/uninstall.h"
 #include "run_log.h"
 #include "standard_error.h"
@@ -18,6 +22,27 @@ namespace installer {
 
 namespace {
 
+// The terminals to uninstall from, and the listed ones whose folder is gone.
+struct UninstallPlan {
+  std::vector<Terminal> terminals;
+  std::vector<Terminal> vanished;
+
+  void Add(const Terminal& terminal) {
+    std::vector<Terminal>& into = IsFolder(terminal.dataFolder) ? terminals : vanished;
+    const bool known = std::any_of(into.begin(), into.end(),
+                                   [&](const Terminal& other) { return SameTerminalFolder(other, terminal); });
+    if (!known) into.push_back(terminal);
+  }
+
+  std::vector<std::wstring> ChosenFolders() const {
+    std::vector<std::wstring> folders;
+    for (const auto* list : {&terminals, &vanished}) {
+      for (const Terminal& terminal : *list) folders.push_back(terminal.chosenFolder);
+    }
+    return folders;
+  }
+};
+
 std::vector<std::wstring> GivenFolders(const CommandLine& commandLine) {
   std::vector<std::wstring> folders;
   if (commandLine.provider) folders.push_back(*commandLine.provider);
@@ -25,28 +50,92 @@ std::vector<std::wstring> GivenFolders(const CommandLine& commandLine) {
   return folders;
 }
 
-// The sentence that tells how it went.
-std::wstring Uninstall(const std::vector<std::wstring>& folders, RunJournal& journal) {
-  const std::vector<Terminal> terminals = TerminalsToUninstall(folders);
-  std::vector<UninstallResult> results;
-  for (const Terminal& terminal : terminals) {
-    journal.Note(L"Uninstalling from \"" + terminal.chosenFolder + L"\" (data folder \"" + terminal.dataFolder + L"\")");
-    results.push_back(UninstallFromTerminal(terminal, journal));
+bool SameFolder(const std::wstring& first, const std::wstring& second) {
+  Terminal a;
+  a.dataFolder = first;
+  Terminal b;
+  b.dataFolder = second;
+  return SameTerminalFolder(a, b);
+}
+
+UninstallPlan EveryListedTerminal() {
+  UninstallPlan plan;
+  for (const ListedTerminal& listed : ListedTerminals()) plan.Add(listed.terminal);
+  return plan;
+}
+
+// Each given terminal as the list records it: the data folder it was installed into may not be
+// the one its folder resolves to today, when two data folders name one installation folder.
+UninstallPlan GivenTerminals(const std::vector<std::wstring>& folders) {
+  const std::vector<Terminal> given = TerminalsToUninstall(folders);
+  const std::vector<ListedTerminal> listed = ListedTerminals();
+  UninstallPlan plan;
+  for (const Terminal& terminal : given) {
+    bool recorded = false;
+    for (const ListedTerminal& entry : listed) {
+      if (SameTerminalFolder(entry.terminal, terminal) ||
+          SameFolder(entry.terminal.installationFolder, terminal.installationFolder)) {
+        plan.Add(entry.terminal);
+        recorded = true;
+      }
+    }
+    if (!recorded) plan.Add(terminal);
   }
-  UnregisterUninstall(terminals);
-  return UninstallMessage(results);
+  return plan;
+}
+
+// A terminal that still runs writes its chart profiles back when it closes.
+void RefuseRunning(const std::vector<Terminal>& terminals) {
+  for (const Terminal& terminal : terminals) {
+    if (TerminalRunsIn(terminal.installationFolder)) {
+      throw RunRefused({FocusField::None, messages::CloseTerminal(terminal.installationFolder)});
+    }
+  }
+}
+
+// The sentence that tells how it went. Each terminal leaves the list as soon as it is done, so
+// that a failure part-way keeps the rest listed.
+std::wstring Uninstall(const UninstallPlan& plan, RunJournal& journal) {
+  RefuseRunning(plan.terminals);
+  std::vector<std::wstring> vanished;
+  for (const Terminal& terminal : plan.vanished) {
+    journal.Note(L"Skipped \"" + terminal.chosenFolder + L"\": its folder \"" + terminal.dataFolder +
+                 L"\" no longer exists");
+    vanished.push_back(terminal.chosenFolder);
+  }
+  UnlistTerminals(plan.vanished);
+  std::vector<TerminalUninstall> results;
+  for (const Terminal& terminal : plan.terminals) {
+    journal.Note(L"Uninstalling from \"" + terminal.chosenFolder + L"\" (data folder \"" + terminal.dataFolder + L"\")");
+    results.push_back({terminal.chosenFolder, UninstallFromTerminal(terminal, journal)});
+    UnlistTerminals({terminal});
+  }
+  return UninstallMessage(results, vanished);
 }
 
 }  // namespace
 
 int UninstallFromCommandLine(const CommandLine& commandLine) {
-  const std::vector<std::wstring> folders = GivenFolders(commandLine);
-  if (!commandLine.silent && !toolkit::Application::AskYesNo(messages::UninstallQuestion(folders))) return kRefused;
-
   const auto tell = [&commandLine](const std::wstring& text) {
     TellStandardError(text);
     if (!commandLine.silent) toolkit::Application::ShowMessage(text);
   };
+  std::optional<UninstallPlan> listedPlan;
+  std::vector<std::wstring> asked = GivenFolders(commandLine);
+  if (commandLine.all) {
+    try {
+      listedPlan = EveryListedTerminal();
+    } catch (const InstallError& error) {
+      tell(error.Message());
+      return kRefused;
+    }
+    asked = listedPlan->ChosenFolders();
+  }
+  if (!commandLine.silent && !asked.empty() &&
+      !toolkit::Application::AskYesNo(messages::UninstallQuestion(asked))) {
+    return kRefused;
+  }
+
   std::optional<RunLog> log;
   try {
     log.emplace(commandLine.log);
@@ -55,7 +144,8 @@ int UninstallFromCommandLine(const CommandLine& commandLine) {
     return kRefused;
   }
   try {
-    const std::wstring outcome = Uninstall(folders, *log);
+    const UninstallPlan plan = listedPlan ? *listedPlan : GivenTerminals(GivenFolders(commandLine));
+    const std::wstring outcome = Uninstall(plan, *log);
     log->Note(outcome);
     tell(outcome);
     return kSucceeded;

@@ -21,7 +21,7 @@ struct Given {
 };
 
 struct GivenOptions {
-  std::optional<Given> silent, uninstall, provider, processor, providerChart, processorChart, log;
+  std::optional<Given> silent, uninstall, all, provider, processor, providerChart, processorChart, log;
 };
 
 struct OptionRule {
@@ -33,6 +33,7 @@ struct OptionRule {
 constexpr OptionRule kOptions[] = {
     {L"/silent", nullptr, &GivenOptions::silent},
     {L"/uninstall", nullptr, &GivenOptions::uninstall},
+    {L"/all", nullptr, &GivenOptions::all},
     {L"/provider", L"<folder>", &GivenOptions::provider},
     {L"/processor", L"<folder>", &GivenOptions::processor},
     {L"/provider-chart", L"<chart>", &GivenOptions::providerChart},
@@ -95,8 +96,16 @@ std::variant<CommandLine, CommandLineError> ParseCommandLine(const std::vector<s
     for (const auto* chart : {&given.providerChart, &given.processorChart}) {
       if (*chart) return Error(L"The option " + (*chart)->name + L" does not belong to /uninstall");
     }
-    if (!given.provider && !given.processor) return Error(L"Missing /provider=<folder> or /processor=<folder>");
+    if (given.all) {
+      for (const auto* folder : {&given.provider, &given.processor}) {
+        if (*folder) return Error(L"The option " + (*folder)->name + L" does not go with " + given.all->name);
+      }
+    } else if (!given.provider && !given.processor) {
+      return Error(L"Missing /provider=<folder>, /processor=<folder> or /all");
+    }
     line.mode = RunMode::Uninstall;
+  } else if (given.all) {
+    return Error(L"The option " + given.all->name + L" belongs to /uninstall");
   } else if (given.silent) {
     if (!given.provider) return Error(L"Missing /provider=<folder>");
     if (!given.processor) return Error(L"Missing /processor=<folder>");
@@ -105,6 +114,7 @@ std::variant<CommandLine, CommandLineError> ParseCommandLine(const std::vector<s
     return Error(L"Missing /silent or /uninstall");
   }
   line.silent = given.silent.has_value();
+  line.all = given.all.has_value();
   line.provider = Value(given.provider);
   line.processor = Value(given.processor);
   line.providerChart = Chart(given.providerChart);

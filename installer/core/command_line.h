@@ -21,6 +21,7 @@ struct ChartOption {
 struct CommandLine {
   RunMode mode = RunMode::Wizard;
   bool silent = false;
+  bool all = false;  // uninstall from every terminal the list of installed programs names
   std::optional<std::wstring> provider, processor;  // folders as given
   ChartOption providerChart, processorChart;
   std::optional<std::wstring> log;
@@ -33,7 +34,8 @@ struct CommandLineError {
 inline constexpr const wchar_t* kUsage =
     L"installer.exe /silent /provider=<folder> /processor=<folder> [/provider-chart=<chart>|none] "
     L"[/processor-chart=<chart>|none] [/log=<file>]\r\n"
-    L"installer.exe /uninstall [/provider=<folder>] [/processor=<folder>] [/silent] [/log=<file>]";
+    L"installer.exe /uninstall [/provider=<folder>] [/processor=<folder>] [/silent] [/log=<file>]\r\n"
+    L"installer.exe /uninstall /all [/silent] [/log=<file>]";
 
 // `arguments` follow the program name, already split and unquoted; none at all is the wizard.
 // Option names are case-blind, values are given as /name=value.

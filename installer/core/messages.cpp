@@ -89,8 +89,15 @@ std::wstring InstalledWithoutUninstallEntry(std::wstring_view reason) {
 
 std::wstring UninstallQuestion(const std::vector<std::wstring>& folders) {
   if (folders.size() == 1) return L"Remove Tessaline from the Meta Trader 4 terminal in " + Quoted(folders[0]) + L"?";
-  return L"Remove Tessaline from the Meta Trader 4 terminals in " + Quoted(folders[0]) + L" and " +
-         Quoted(folders[1]) + L"?";
+  std::wstring list;
+  for (std::size_t i = 0; i < folders.size(); ++i) {
+    list += (i == 0 ? L"" : i + 1 == folders.size() ? L" and " : L", ") + Quoted(folders[i]);
+  }
+  return L"Remove Tessaline from the Meta Trader 4 terminals in " + list + L"?";
+}
+
+std::wstring AnotherInstallationRuns() {
+  return L"Another Tessaline installation is running: wait until it ends, then try again";
 }
 
 }  // namespace installer::messages

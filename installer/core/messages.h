@@ -46,6 +46,9 @@ std::wstring FilesNotPutBack(const std::vector<NotPutBack>& files);
 std::wstring InstallationCompleted();
 // Both terminals are installed, but the way back through the list of installed programs is not.
 std::wstring InstalledWithoutUninstallEntry(std::wstring_view reason);
-std::wstring UninstallQuestion(const std::vector<std::wstring>& folders);
+std::wstring UninstallQuestion(const std::vector<std::wstring>& folders);  // one folder or more
+
+// Refusals of a second installer while one runs on the machine.
+std::wstring AnotherInstallationRuns();
 
 }  // namespace installer::messages

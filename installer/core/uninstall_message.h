@@ -10,12 +10,29 @@ namespace installer {
 struct UninstallResult {
   std::vector<std::wstring> changedFiles;      // their bytes changed since installing
   std::vector<std::wstring> missingOriginals;  // the backup of the file they replaced is gone
+  // False when the terminal held neither an install record nor a file Tessaline placed: it was
+  // never installed there, and nothing was removed.
+  bool installed = false;
+};
+
+// One terminal's result, with the folder that names it to the user.
+struct TerminalUninstall {
+  std::wstring folder;
+  UninstallResult result;
 };
 
 // "Tessaline is removed", followed for the files left in place by
 // "; changed since installing, these files stay: "<path>", "<path>"" and
 // "; their originals are missing from the backup, so these files stay: "<path>"".
-// One sentence without a final period, over the results of every terminal.
+// One sentence without a final period, over the results of every terminal, whether or not each
+// was installed.
 std::wstring UninstallMessage(const std::vector<UninstallResult>& results);
+
+// The same over named terminals: "Tessaline is removed" only when it was removed from one of them;
+// "it was never installed in "<folder>"" for the others; and for terminals skipped because their
+// folder no longer exists, "these folders no longer exist, so nothing was removed from them:
+// "<folder>"". "Tessaline is in no terminal" when there was none at all.
+std::wstring UninstallMessage(const std::vector<TerminalUninstall>& terminals,
+                              const std::vector<std::wstring>& vanishedFolders);
 
 }  // namespace installer

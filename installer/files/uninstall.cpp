@@ -92,6 +92,7 @@ UninstallResult UninstallFromTerminal(const Terminal& terminal, RunJournal& jour
   ProfileEdits edits;
   edits.RemoveExperts(terminal, {kProviderExpertName, kProcessorExpertName});
   UninstallResult result;
+  result.installed = HasInstallRecord(terminal);
   std::vector<FileStep> steps;
   for (const RecordedFile& file : record) {
     if (std::optional<FileStep> step = PlanPlacedFile(terminal, file, result, journal)) steps.push_back(*step);

@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -171,12 +172,16 @@ TEST_P(RelativeFolderTest, InstallsWithFullPathsInTheProfilesAndTheEntry) {
   const std::string queue = installer::QueueFolderProfileText(*processor);
   EXPECT_EQ(ReadFileBytes(Provider() + L"\\Profiles\\Default\\图表.chr"),
             WithBlock(kProviderChart, installer::ProviderExpertBlock(queue)));
-  const std::vector<std::wstring> entries = TessalineEntries();
-  ASSERT_EQ(entries.size(), 1u);
-  const std::optional<std::wstring> uninstall = EntryText(entries.front(), L"UninstallString");
-  ASSERT_TRUE(uninstall);
-  EXPECT_NE(uninstall->find(L"/provider=\"" + Provider() + L"\""), std::wstring::npos) << win32::Utf8FromWide(*uninstall);
-  EXPECT_NE(uninstall->find(L"/processor=\"" + Processor() + L"\""), std::wstring::npos) << win32::Utf8FromWide(*uninstall);
+  ASSERT_EQ(TessalineEntries(), std::vector<std::wstring>{L"Tessaline"});
+  const std::optional<std::vector<std::wstring>> listed = EntryTexts(L"Tessaline", L"TessalineTerminals");
+  ASSERT_TRUE(listed);
+  ASSERT_EQ(listed->size(), 2u);
+  // Each terminal's chosen folder closes its text.
+  for (const std::wstring& folder : {Provider(), Processor()}) {
+    EXPECT_TRUE(std::any_of(listed->begin(), listed->end(), [&](const std::wstring& text) {
+      return text.size() > folder.size() && text.compare(text.size() - folder.size() - 1, std::wstring::npos, L"|" + folder) == 0;
+    })) << win32::Utf8FromWide(folder);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Spellings, RelativeFolderTest, testing::ValuesIn(kSpellings),

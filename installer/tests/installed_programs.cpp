@@ -36,7 +36,7 @@ std::vector<std::wstring> TessalineEntries() {
     DWORD length = static_cast<DWORD>(std::size(name));
     if (RegEnumKeyExW(list.Get(), index, name, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
     const std::wstring entry(name, length);
-    if (entry.rfind(L"Tessaline ", 0) == 0) names.push_back(entry);
+    if (entry == L"Tessaline" || entry.rfind(L"Tessaline ", 0) == 0) names.push_back(entry);
   }
   return names;
 }
@@ -49,6 +49,18 @@ std::optional<std::wstring> EntryText(const std::wstring& entry, const wchar_t* 
     return std::nullopt;
   }
   return std::wstring(text);
+}
+
+std::optional<std::vector<std::wstring>> EntryTexts(const std::wstring& entry, const wchar_t* value) {
+  const std::wstring key = std::wstring(kList) + L"\\" + entry;
+  wchar_t texts[8192] = {};
+  DWORD size = sizeof texts - 2 * sizeof(wchar_t);
+  if (RegGetValueW(HKEY_LOCAL_MACHINE, key.c_str(), value, RRF_RT_REG_MULTI_SZ, nullptr, texts, &size) != ERROR_SUCCESS) {
+    return std::nullopt;
+  }
+  std::vector<std::wstring> strings;
+  for (const wchar_t* text = texts; *text; text += std::wcslen(text) + 1) strings.emplace_back(text);
+  return strings;
 }
 
 std::optional<DWORD> EntryNumber(const std::wstring& entry, const wchar_t* value) {

@@ -8,9 +8,12 @@
 #include <string>
 #include <vector>
 
-// Names of the list's entries that are Tessaline's ("Tessaline <id>").
+// Names of the list's entries that are Tessaline's: "Tessaline", and "Tessaline <id>" of earlier
+// versions.
 std::vector<std::wstring> TessalineEntries();
 std::optional<std::wstring> EntryText(const std::wstring& entry, const wchar_t* value);
+// The strings of a REG_MULTI_SZ value, or nothing.
+std::optional<std::vector<std::wstring>> EntryTexts(const std::wstring& entry, const wchar_t* value);
 std::optional<DWORD> EntryNumber(const std::wstring& entry, const wchar_t* value);
 
 // "%ProgramFiles%\Tessaline\uninstall.exe".

@@ -1,4 +1,4 @@
-// installer.exe /uninstall on the scene of unicode_scene.h: a silent installation writes its entry
+// installer.exe /uninstall on the scene of unicode_scene.h: a silent installation writes the entry
 // in the list of installed programs, whose quiet uninstall string takes everything back; an
 // uninstallation refuses while a terminal runs; its question answered "No" changes nothing.
 
@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "folder_files.h"
 #include "core/messages.h"
@@ -54,12 +55,11 @@ TEST_F(UninstallTest, TheQuietUninstallStringOfTheEntryTakesBackAllButTheBackups
   ASSERT_NO_FATAL_FAILURE(InstallSilently());
   ASSERT_NO_FATAL_FAILURE(InstallSilently());  // the same pair: the same entry
 
-  const std::vector<std::wstring> entries = TessalineEntries();
-  ASSERT_EQ(entries.size(), 1u);
-  const std::wstring& entry = entries[0];
+  ASSERT_EQ(TessalineEntries(), std::vector<std::wstring>{L"Tessaline"});
+  const std::wstring entry = L"Tessaline";
   const std::wstring uninstaller = UninstallerCopy();
-  const std::wstring uninstall = Quoted(uninstaller) + L" /uninstall" + Folders();
-  EXPECT_EQ(EntryText(entry, L"DisplayName"), L"Tessaline 1.03 (" + Provider() + L", " + Processor() + L")");
+  const std::wstring uninstall = Quoted(uninstaller) + L" /uninstall /all";
+  EXPECT_EQ(EntryText(entry, L"DisplayName"), L"Tessaline 1.03");
   EXPECT_EQ(EntryText(entry, L"DisplayVersion"), L"1.03");
   EXPECT_EQ(EntryText(entry, L"Publisher"), L"Tessaline");
   EXPECT_EQ(EntryText(entry, L"UninstallString"), uninstall);

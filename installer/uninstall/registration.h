@@ -1,10 +1,14 @@
 #pragma once
-// The entry of an installed pair of terminals in Windows' list of installed programs, and the
+// Tessaline's one entry in Windows' list of installed programs, the terminals it lists, and the
 // uninstaller it calls: a copy of the installer in the program files folder.
+//
+// The terminals are kept in the entry itself, one REG_MULTI_SZ value written in one call: the
+// list can never be half-written, and it cannot outlive the entry or be lost apart from it.
 
 #include <string>
 #include <vector>
 
+#include "core/listed_terminals.h"
 #include "core/terminal_layout.h"
 
 namespace installer {
@@ -12,21 +16,22 @@ namespace installer {
 // Where the list's entries live (HKLM); a 32-bit installer on 64-bit Windows writes where the
 // system redirects it, which is where the list reads 32-bit programs' entries.
 inline constexpr const wchar_t* kUninstallKey = L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
-inline constexpr const wchar_t* kEntryPrefix = L"Tessaline ";
+inline constexpr const wchar_t* kEntryName = L"Tessaline";
 
 // "%ProgramFiles%\Tessaline\uninstall.exe".
 std::wstring UninstallerPath();
 
-// "Tessaline <id>": the id comes from both terminal folders, so that reinstalling one pair
-// rewrites its entry.
-std::wstring EntryName(const Terminal& provider, const Terminal& processor);
+// The terminals the entry lists. Entries of earlier versions, one per pair ("Tessaline <id>"),
+// are folded into the one entry first.
+std::vector<ListedTerminal> ListedTerminals();
 
-// Copies the running program to UninstallerPath() and writes the pair's entry. Throws
+// Copies the running program to UninstallerPath() and adds both terminals to the entry, or
+// updates them when listed already (compared as SameTerminalFolder compares them). Throws
 // InstallError when either cannot be written.
 void RegisterUninstall(const Terminal& provider, const Terminal& processor);
 
-// Removes every entry naming one of the terminals' folders; once no entry is left, the
-// uninstaller goes too, at the next restart when it cannot go at once (it may be what runs).
-void UnregisterUninstall(const std::vector<Terminal>& terminals);
+// Takes the terminals off the entry's list; once none is left, the entry goes, and the
+// uninstaller too, at the next restart when it cannot go at once (it may be what runs).
+void UnlistTerminals(const std::vector<Terminal>& terminals);
 
 }  // namespace installer

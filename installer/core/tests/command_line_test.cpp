@@ -36,6 +36,14 @@ CommandLine Uninstall(std::optional<std::wstring> provider, std::optional<std::w
   return line;
 }
 
+CommandLine UninstallAll(bool silent) {
+  CommandLine line;
+  line.mode = RunMode::Uninstall;
+  line.silent = silent;
+  line.all = true;
+  return line;
+}
+
 void ExpectSameChart(const ChartOption& actual, const ChartOption& expected, const char* side) {
   EXPECT_EQ(actual.kind, expected.kind) << side;
   EXPECT_EQ(actual.name, expected.name) << side;
@@ -70,7 +78,13 @@ TEST(ParseCommandLine, ParsedOptionsOrTheFirstLineOfTheError) {
       {"arguments without /silent", {L"/provider=C:\\a", L"/processor=D:\\b"}, L"Missing /silent or /uninstall"},
       {"missing /processor", {L"/silent", L"/provider=C:\\a"}, L"Missing /processor=<folder>"},
       {"missing both folders: /provider first", {L"/silent"}, L"Missing /provider=<folder>"},
-      {"uninstall with no folder", {L"/uninstall", L"/silent"}, L"Missing /provider=<folder> or /processor=<folder>"},
+      {"uninstall with no folder", {L"/uninstall", L"/silent"}, L"Missing /provider=<folder>, /processor=<folder> or /all"},
+      {"uninstall from every listed terminal", {L"/ALL", L"/uninstall"}, UninstallAll(false)},
+      {"uninstall from every listed terminal, silently", {L"/uninstall", L"/all", L"/silent"}, UninstallAll(true)},
+      {"every listed terminal and a folder", {L"/uninstall", L"/All", L"/processor=D:\\b"},
+       L"The option /processor does not go with /All"},
+      {"every terminal without /uninstall", {L"/silent", L"/all", L"/provider=C:\\a", L"/processor=D:\\b"},
+       L"The option /all belongs to /uninstall"},
       {"uninstall with a chart option", {L"/uninstall", L"/provider=C:\\a", L"/Processor-Chart=none"},
        L"The option /Processor-Chart does not belong to /uninstall"},
       {"unknown option, named without its value", {L"/silent", L"/foo=bar"}, L"Unknown option \"/foo\""},
@@ -109,6 +123,7 @@ TEST(ParseCommandLine, ParsedOptionsOrTheFirstLineOfTheError) {
     ASSERT_NE(line, nullptr) << testing::PrintToString(std::get<CommandLineError>(parsed).message);
     EXPECT_EQ(line->mode, expected.mode);
     EXPECT_EQ(line->silent, expected.silent);
+    EXPECT_EQ(line->all, expected.all);
     EXPECT_EQ(line->provider, expected.provider);
     EXPECT_EQ(line->processor, expected.processor);
     ExpectSameChart(line->providerChart, expected.providerChart, "provider chart");
