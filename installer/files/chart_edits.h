@@ -30,6 +30,7 @@ class ProfileEdits {
   // Throws what writing would throw ("Cannot create file ...") for the first profile that
   // cannot be replaced now.
   void CheckReplaceable() const;
+  bool Empty() const { return edits_.empty(); }
   void Write(RunChanges& changes, RunJournal& journal) const;
 
  private:

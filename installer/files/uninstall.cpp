@@ -105,6 +105,9 @@ UninstallResult UninstallFromTerminal(const Terminal& terminal, RunJournal& jour
     }
   }
 
+  // Nothing of Tessaline's there: nothing to change, not even a backup folder to make.
+  if (edits.Empty() && steps.empty() && !result.installed) return result;
+
   RunBackup backup(journal);
   RunChanges changes(backup, journal);
   try {

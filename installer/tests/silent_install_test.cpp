@@ -66,7 +66,9 @@ FolderFiles WithoutBackupTimes(const FolderFiles& files) {
       name.replace(at + backup.size(), (stampEnd == std::wstring::npos ? name.size() : stampEnd) - at - backup.size(),
                    L"<time>");
     }
-    renamed[name] = bytes;
+    // The run order names the folders by their times too.
+    const bool runOrder = path.size() >= 9 && path.compare(path.size() - 9, 9, L"\\runs.txt") == 0;
+    renamed[name] = runOrder ? "<run order>" : bytes;
   }
   return renamed;
 }

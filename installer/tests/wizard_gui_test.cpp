@@ -329,8 +329,9 @@ TEST_F(WizardTest, AFailedRunIsReportedAndKeepsTheOptionsPage) {
   EXPECT_EQ(message.text, L"Can not copy Quorbin.dll");
   EXPECT_FALSE(message.icon);
   EXPECT_TRUE(wizard.PageShown(id::Page2));
-  EXPECT_TRUE(FileExists(processor + L"\\experts\\Quorbin.ex4"));
-  EXPECT_FALSE(FileExists(processor + L"\\experts\\Libraries\\StdLib.ex4"));
+  // Found before the first copy: nothing is placed.
+  EXPECT_FALSE(FileExists(provider + L"\\experts\\Vantrel.ex4"));
+  EXPECT_FALSE(FileExists(processor + L"\\experts\\Quorbin.ex4"));
   EXPECT_EQ(ReadFileBytes(provider + L"\\Profiles\\Default\\p1.chr"), ChartProfile("EURUSD"));
 }
 
