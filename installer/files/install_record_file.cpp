@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "core/backup_folders.h"
+#include "core/decimal_text.h"
 #include "core/messages.h"
 #include "file_kinds.h"
 #include "folder_tree.h"
@@ -65,7 +66,7 @@ InstallRecord ReadInstallRecord(const Terminal& terminal, RunJournal& journal) {
   if (parsed.state == RecordState::Unreadable || !parsed.skippedOriginals.empty()) {
     const std::wstring aside = SetAside(terminal);
     journal.Note(L"Kept the install record \"" + path + L"\", which cannot be trusted, as \"" + aside +
-                 L"\" and started a fresh one from the " + std::to_wstring(parsed.files.size()) +
+                 L"\" and started a fresh one from the " + WideDecimalText(parsed.files.size()) +
                  L" sections still readable in it");
   }
   return std::move(parsed.files);
