@@ -11,6 +11,7 @@
 #include "files/chosen_terminals.h"
 #include "files/file_kinds.h"
 #include "files/install_error.h"
+#include "files/install_record_file.h"
 #include "files/running_programs.h"
 #include "files/terminal_resolution.h"
 #include "files/uninstall.h"
@@ -97,6 +98,8 @@ void RefuseRunning(const std::vector<Terminal>& terminals) {
 // that a failure part-way keeps the rest listed.
 std::wstring Uninstall(const UninstallPlan& plan, RunJournal& journal) {
   RefuseRunning(plan.terminals);
+  // An unreadable record of any terminal stops the whole uninstallation before its first change.
+  for (const Terminal& terminal : plan.terminals) ReadInstallRecordOrRefuse(terminal, journal);
   std::vector<std::wstring> vanished;
   for (const Terminal& terminal : plan.vanished) {
     journal.Note(L"Skipped \"" + terminal.chosenFolder + L"\": its folder \"" + terminal.dataFolder +
