@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -84,10 +85,17 @@ void Measure(int tasks, int rounds) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  // A small run that shows the benchmark still works, for the test suite: --smoke.
+  const bool smoke = argc == 2 && std::strcmp(argv[1], "--smoke") == 0;
   std::printf("median microseconds per call; ratio: ProcessTasks / bare listing, per round\n");
   std::printf("%7s %7s %6s %12s %12s %10s %7s %10s\n", "tasks", "listed", "rounds", "listing", "ProcessTasks",
               "TaskExists", "ratio", "quartiles");
+  if (smoke) {
+    Measure(10, 5);
+    Measure(1000, 3);
+    return 0;
+  }
   Measure(10, 401);
   Measure(1000, 101);
   Measure(10000, 61);

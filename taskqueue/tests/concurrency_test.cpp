@@ -9,14 +9,17 @@
 
 #include "hammer.h"
 #include "handles.h"
+#include "process_start.h"
 #include "quorbin_library.h"
 #include "temp_folder.h"
+#include "win32/wide_text.h"
 
 namespace {
 
 constexpr int kTasks = 2000;
 constexpr int kThreadsPerProcess = 2;
-constexpr DWORD kDeadlineMs = 180000;  // a bound, not a timing check
+// A bound, not a timing check: under qemu-i386 on a busy machine the 32-bit run took nearly 6 minutes.
+constexpr DWORD kDeadlineMs = 480000;
 
 bool PastDeadline(DWORD start, DWORD deadline_ms) { return GetTickCount() - start > deadline_ms; }
 
@@ -58,14 +61,14 @@ TEST(Concurrency, EveryTaskIsTakenExactlyOnce) {
   const UniqueHandle stop(CreateEventA(nullptr, TRUE, FALSE, stop_name.c_str()));
   ASSERT_NE(stop.Get(), nullptr);
 
-  char exe[MAX_PATH];
-  ASSERT_NE(GetModuleFileNameA(nullptr, exe, MAX_PATH), 0u);
-  std::string command = "\"" + std::string(exe) + "\" --hammer \"" + queue.AnsiPath() + "\" " + stop_name + " " +
-                        std::to_string(kThreadsPerProcess);
-  STARTUPINFOA startup{};
+  wchar_t exe[MAX_PATH];
+  ASSERT_NE(GetModuleFileNameW(nullptr, exe, MAX_PATH), 0u);
+  std::wstring command = L"\"" + std::wstring(exe) + L"\" --hammer \"" + win32::WideFromAnsi(queue.AnsiPath()) +
+                         L"\" " + win32::WideFromAnsi(stop_name) + L" " + std::to_wstring(kThreadsPerProcess);
+  STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION started{};
-  ASSERT_TRUE(CreateProcessA(exe, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started));
+  ASSERT_TRUE(StartProcess(exe, command.data(), FALSE, 0, nullptr, &startup, &started));
   const UniqueHandle child(started.hProcess);
   const UniqueHandle child_thread(started.hThread);
 

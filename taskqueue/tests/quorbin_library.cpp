@@ -3,8 +3,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "temp_folder.h"
-
 namespace {
 
 template <typename Function>
@@ -17,9 +15,8 @@ Function Export(HMODULE module, const char* name) {
 }  // namespace
 
 QuorbinLibrary::QuorbinLibrary() {
-  const std::wstring path = ExecutableFolder() + L"\\Quorbin.dll";
-  module_ = LoadLibraryW(path.c_str());
-  if (module_ == nullptr) throw std::runtime_error("cannot load Quorbin.dll from beside the test");
+  module_ = LoadLibraryW(L"" QUORBIN_DLL);
+  if (module_ == nullptr) throw std::runtime_error("cannot load " QUORBIN_DLL);
   try {
     task_exists_ = Export<decltype(task_exists_)>(module_, "TaskExists");
     process_tasks_ = Export<decltype(process_tasks_)>(module_, "ProcessTasks");

@@ -1,6 +1,6 @@
 #pragma once
-// Quorbin.dll loaded from beside this executable and called through its stdcall exports, the way
-// the expert calls it.
+// Quorbin.dll called through its stdcall exports, the way the expert calls it: in the 32-bit tree
+// the package's copy, the file traders get.
 
 #include <windows.h>
 

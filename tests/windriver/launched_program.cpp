@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "process_start.h"
 #include "system_error_text.h"
 #include "win32/wide_text.h"
 
@@ -39,9 +40,8 @@ LaunchedProgram::LaunchedProgram(const std::wstring& exePath, const std::wstring
   }
   PROCESS_INFORMATION info{};
   // Suspended until it is in the job, so not even its first instruction runs outside it.
-  if (!CreateProcessW(exePath.c_str(), mutableCommandLine.data(), nullptr, nullptr, standardError != nullptr,
-                      CREATE_SUSPENDED, nullptr, currentFolder.empty() ? nullptr : currentFolder.c_str(),
-                      &startup, &info))
+  if (!StartProcess(exePath.c_str(), mutableCommandLine.data(), standardError != nullptr, CREATE_SUSPENDED,
+                    currentFolder.empty() ? nullptr : currentFolder.c_str(), &startup, &info))
     throw std::runtime_error(SystemErrorText("Cannot start " + win32::Utf8FromWide(exePath)));
   process_ = UniqueHandle(info.hProcess);
   UniqueHandle thread(info.hThread);

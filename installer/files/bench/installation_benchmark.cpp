@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <cwchar>
 #include <iterator>
 #include <string>
@@ -24,9 +25,14 @@
 
 namespace {
 
-constexpr int kProfilesPerTerminal = 500;
+struct Workload {
+  int profilesPerTerminal;
+  int rounds;
+};
+constexpr Workload kMeasured{500, 5};
+// A small run that shows the benchmark still works, for the test suite: --smoke.
+constexpr Workload kSmoke{20, 1};
 constexpr int kIndicators = 128;  // about 20 KB per profile
-constexpr int kRounds = 5;
 const wchar_t* const kRoots[] = {L"provider", L"processor"};
 
 using Clock = std::chrono::steady_clock;
@@ -41,7 +47,7 @@ std::wstring ProfileOf(int i, int folders) {
   return i % folders == 0 ? L"Default" : L"Profile" + std::to_wstring(i % folders);
 }
 
-void MakeTerminals(const TempFolder& temp, int folders) {
+void MakeTerminals(const TempFolder& temp, const Workload& workload, int folders) {
   for (const wchar_t* file : {L"Vantrel.ex4", L"Vantrel.dll", L"Quorbin.ex4", L"Quorbin.dll", L"StdLib.ex4"}) {
     temp.WriteFile(L"setup\\Files\\" + std::wstring(file), std::string(64 * 1024, 'x'));
   }
@@ -49,7 +55,7 @@ void MakeTerminals(const TempFolder& temp, int folders) {
     temp.MakeFolder(std::wstring(root) + L"\\experts\\Libraries");
     temp.WriteFile(std::wstring(root) + L"\\Profiles\\lastprofile.ini",
                    win32::Utf8FromWide(ProfileOf(folders - 1, folders)));
-    for (int i = 0; i < kProfilesPerTerminal; ++i) {
+    for (int i = 0; i < workload.profilesPerTerminal; ++i) {
       std::string extra;
       if (i % 50 == 7) extra = OldExpertBlock("Vantrel") + OldExpertBlock("Quorbin");
       wchar_t name[64];
@@ -134,14 +140,14 @@ std::wstring ChosenChart(int folders) {
   return name;
 }
 
-void Measure(int folders) {
+void Measure(const Workload& workload, int folders) {
   std::vector<double> reads;
   std::vector<double> floors;
   std::vector<double> runs;
   std::size_t bytes = 0;
-  for (int round = 0; round < kRounds; ++round) {
+  for (int round = 0; round < workload.rounds; ++round) {
     TempFolder temp;
-    MakeTerminals(temp, folders);
+    MakeTerminals(temp, workload, folders);
     BareRead(temp, folders);  // the same warm cache for both figures
 
     Clock::time_point start = Clock::now();
@@ -162,12 +168,12 @@ void Measure(int folders) {
     runs.push_back(MillisecondsSince(start));
   }
 
-  const int profiles = 2 * kProfilesPerTerminal;
+  const int profiles = 2 * workload.profilesPerTerminal;
   const double read = Median(reads);
   const double floor = Median(floors);
   const double run = Median(runs);
   std::printf("\nprofile folders per terminal: %d; profiles: %d, %.1f KB each; rounds: %d (medians)\n", folders,
-              profiles, bytes / 1024.0 / profiles, kRounds);
+              profiles, bytes / 1024.0 / profiles, workload.rounds);
   std::printf("bare read of all profiles: %8.1f ms  %7.1f us per profile\n", read, 1000.0 * read / profiles);
   std::printf("floor for the same work:   %8.1f ms  %7.1f us per profile\n", floor, 1000.0 * floor / profiles);
   std::printf("one installation run:      %8.1f ms  %7.1f us per profile\n", run, 1000.0 * run / profiles);
@@ -177,8 +183,9 @@ void Measure(int folders) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  const bool smoke = argc == 2 && std::strcmp(argv[1], "--smoke") == 0;
   // The same charts in one profile folder, and spread over several that the run cleans too.
-  for (const int folders : {1, 5}) Measure(folders);
+  for (const int folders : {1, 5}) Measure(smoke ? kSmoke : kMeasured, folders);
   return 0;
 }
