@@ -99,7 +99,7 @@ void WriteAndFlush(const std::wstring& path, const std::string& bytes) {
 
 // The least any run can do for the same result, with no checks and no way back beyond one copy
 // of each changed profile: what the run's own cost is measured against.
-void Floor(const TempFolder& temp, int folders) {
+void Floor(const TempFolder& temp, const Workload& workload, int folders) {
   temp.MakeFolder(L"floor");
   int written = 0;
   const auto write = [&](const std::string& bytes) {
@@ -107,7 +107,7 @@ void Floor(const TempFolder& temp, int folders) {
   };
   std::vector<char> buffer(1 << 16);
   for (const wchar_t* root : kRoots) {
-    for (int i = 0; i < kProfilesPerTerminal; ++i) {
+    for (int i = 0; i < workload.profilesPerTerminal; ++i) {
       wchar_t name[64];
       std::swprintf(name, std::size(name), L"chart%03d.chr", i);
       const std::wstring path = temp / (std::wstring(root) + L"\\Profiles\\" + ProfileOf(i, folders) + L"\\" + name);
@@ -155,7 +155,7 @@ void Measure(const Workload& workload, int folders) {
     reads.push_back(MillisecondsSince(start));
 
     start = Clock::now();
-    Floor(temp, folders);
+    Floor(temp, workload, folders);
     floors.push_back(MillisecondsSince(start));
 
     installer::InstallationInputs inputs;
