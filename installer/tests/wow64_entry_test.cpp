@@ -39,7 +39,9 @@ std::set<std::wstring> EntriesBelow(const wchar_t* list) {
     wchar_t name[256];
     DWORD length = static_cast<DWORD>(std::size(name));
     if (RegEnumKeyExW(key.Get(), index, name, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
-    if (std::wstring(name, length).rfind(L"Tessaline ", 0) == 0) names.emplace(name, length);
+    // The one entry, and any per-pair entry of an earlier version.
+    const std::wstring entry(name, length);
+    if (entry == L"Tessaline" || entry.rfind(L"Tessaline ", 0) == 0) names.insert(entry);
   }
   return names;
 }
