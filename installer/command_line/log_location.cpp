@@ -26,13 +26,6 @@ std::vector<std::wstring> FoldersTheRunUses(const CommandLine& commandLine, cons
   return folders;
 }
 
-bool SameFolder(const std::wstring& first, const std::wstring& second) {
-  if (win32::SameFileName(win32::FullFolderName(first), win32::FullFolderName(second))) return true;
-  const std::optional<FileIdentity> firstIdentity = IdentityOf(first);
-  const std::optional<FileIdentity> secondIdentity = IdentityOf(second);
-  return firstIdentity && secondIdentity && *firstIdentity == *secondIdentity;
-}
-
 // The log's folder and every folder above it.
 std::vector<std::wstring> FoldersAbove(const std::wstring& file) {
   std::vector<std::wstring> folders;

@@ -10,6 +10,7 @@
 #include "core/uninstall_message.h"
 #include "files/chosen_terminals.h"
 #include "files/file_kinds.h"
+#include "files/file_identity.h"
 #include "files/install_error.h"
 #include "files/install_record_file.h"
 #include "files/running_programs.h"
@@ -49,14 +50,6 @@ std::vector<std::wstring> GivenFolders(const CommandLine& commandLine) {
   if (commandLine.provider) folders.push_back(*commandLine.provider);
   if (commandLine.processor) folders.push_back(*commandLine.processor);
   return folders;
-}
-
-bool SameFolder(const std::wstring& first, const std::wstring& second) {
-  Terminal a;
-  a.dataFolder = first;
-  Terminal b;
-  b.dataFolder = second;
-  return SameTerminalFolder(a, b);
 }
 
 UninstallPlan EveryListedTerminal() {

@@ -2,6 +2,7 @@
 
 #include "win32/long_path.h"
 #include "win32/unique_handle.h"
+#include "win32/wide_text.h"
 
 namespace installer {
 
@@ -14,6 +15,15 @@ std::optional<FileIdentity> IdentityOf(const std::wstring& path) {
   BY_HANDLE_FILE_INFORMATION information;
   if (!file || !GetFileInformationByHandle(file.Get(), &information)) return std::nullopt;
   return FileIdentity{information.dwVolumeSerialNumber, information.nFileIndexHigh, information.nFileIndexLow};
+}
+
+bool SameFolder(const std::wstring& first, const std::wstring& second) {
+  const std::wstring firstPath = win32::FullFolderName(first);
+  const std::wstring secondPath = win32::FullFolderName(second);
+  const std::optional<FileIdentity> firstIdentity = IdentityOf(firstPath);
+  const std::optional<FileIdentity> secondIdentity = IdentityOf(secondPath);
+  if (firstIdentity && secondIdentity) return *firstIdentity == *secondIdentity;
+  return win32::SameFileName(firstPath, secondPath);
 }
 
 }  // namespace installer

@@ -21,4 +21,8 @@ struct FileIdentity {
 // A file's or folder's identity; nothing when it cannot be opened.
 std::optional<FileIdentity> IdentityOf(const std::wstring& path);
 
+// Whether two paths name one folder: by identity when both can be opened, else by their full
+// names (case-blind, a trailing backslash ignored).
+bool SameFolder(const std::wstring& first, const std::wstring& second);
+
 }  // namespace installer

@@ -8,6 +8,7 @@
 #include "file_kinds.h"
 #include "folder_tree.h"
 #include "install_error.h"
+#include "local_stamp.h"
 #include "profile_file.h"
 #include "system_error.h"
 #include "win32/find_enumeration.h"
@@ -21,16 +22,10 @@ namespace {
 // Another run may set records aside meanwhile; past this many names something is wrong.
 constexpr int kAsideNameTries = 1000;
 
-std::wstring Stamp() {
-  SYSTEMTIME now;
-  GetLocalTime(&now);
-  return BackupStamp({now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond});
-}
-
 std::wstring SetAside(const Terminal& terminal) {
   const std::wstring record = InstallRecordPath(terminal);
   const std::wstring folder = PathIn(terminal.dataFolder, kTessalineFolder);
-  const std::wstring stamp = Stamp();
+  const std::wstring stamp = LocalStamp();
   for (int attempt = 1;; ++attempt) {
     const std::wstring aside = PathIn(folder, kUnreadableRecordPrefix + BackupFolderName(stamp, attempt));
     if (MoveFileExW(win32::LongPath(record).c_str(), win32::LongPath(aside).c_str(), MOVEFILE_WRITE_THROUGH))

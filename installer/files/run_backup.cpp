@@ -8,6 +8,7 @@
 #include "file_kinds.h"
 #include "folder_tree.h"
 #include "install_error.h"
+#include "local_stamp.h"
 #include "install_record_file.h"
 #include "profile_file.h"
 #include "system_error.h"
@@ -21,12 +22,6 @@ namespace {
 
 // Another program may create folders there meanwhile; past this many tries something is wrong.
 constexpr int kFolderNameTries = 1000;
-
-std::wstring Stamp() {
-  SYSTEMTIME now;
-  GetLocalTime(&now);
-  return BackupStamp({now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond});
-}
 
 std::wstring UpperCase(std::wstring text) {
   if (!text.empty()) CharUpperBuffW(text.data(), static_cast<DWORD>(text.size()));
@@ -55,7 +50,7 @@ std::vector<std::wstring> FolderNames(const std::wstring& folder) {
 
 }  // namespace
 
-RunBackup::RunBackup(RunJournal& journal) : stamp_(Stamp()), journal_(journal) {}
+RunBackup::RunBackup(RunJournal& journal) : stamp_(LocalStamp()), journal_(journal) {}
 
 std::wstring RunBackup::SaveOriginal(const Terminal& terminal, const std::wstring& path) {
   const std::optional<std::wstring> relative = RelativeToFolder(terminal.dataFolder, path);

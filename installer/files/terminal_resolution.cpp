@@ -56,12 +56,7 @@ std::optional<Terminal> ResolveTerminal(const std::wstring& chosenFolder, const 
 }
 
 bool SameTerminalFolder(const Terminal& first, const Terminal& second) {
-  const std::wstring firstPath = win32::FullFolderName(first.dataFolder);
-  const std::wstring secondPath = win32::FullFolderName(second.dataFolder);
-  const std::optional<FileIdentity> firstIdentity = IdentityOf(firstPath);
-  const std::optional<FileIdentity> secondIdentity = IdentityOf(secondPath);
-  if (firstIdentity && secondIdentity) return *firstIdentity == *secondIdentity;
-  return win32::SameFileName(firstPath, secondPath);
+  return SameFolder(first.dataFolder, second.dataFolder);
 }
 
 }  // namespace installer

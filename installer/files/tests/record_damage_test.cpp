@@ -19,37 +19,13 @@
 #include "files/install_error.h"
 #include "files/installation.h"
 #include "files/uninstall.h"
+#include "folder_files.h"
 #include "realistic_profile.h"
 #include "root_installation.h"
 #include "temp_folder.h"
 
 namespace installer {
 namespace {
-
-using Tree = std::map<std::wstring, std::string>;
-
-void AddTree(const std::wstring& folder, const std::wstring& relative, Tree& tree) {
-  WIN32_FIND_DATAW entry;
-  const HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &entry);
-  if (search == INVALID_HANDLE_VALUE) return;
-  do {
-    const std::wstring name = entry.cFileName;
-    if (name == L"." || name == L"..") continue;
-    if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-      tree[relative + name + L"\\"] = "";
-      AddTree(folder + L"\\" + name, relative + name + L"\\", tree);
-    } else {
-      tree[relative + name] = ReadFileBytes(folder + L"\\" + name);
-    }
-  } while (FindNextFileW(search, &entry));
-  FindClose(search);
-}
-
-Tree TreeOf(const std::wstring& folder) {
-  Tree tree;
-  AddTree(folder, L"", tree);
-  return tree;
-}
 
 // Names in `folder` matching `pattern`, sorted.
 std::vector<std::wstring> Names(const std::wstring& folder, const std::wstring& pattern) {
@@ -186,7 +162,7 @@ TEST_P(DamagedRecordTest, UninstallPutsBackTheOwnStdLibOrRefusesNamingTheRecord)
   for (int run = 0; run < 5; ++run) ASSERT_EQ(Install(journal), L"") << run;
   ASSERT_TRUE(OwnStdLibIsKept());
 
-  const Tree before = TreeOf(temp_ / L"Proc");
+  const FolderFiles before = FilesBelow(temp_ / L"Proc");
   std::wstring message;
   try {
     NotedJournal quiet;
@@ -198,7 +174,7 @@ TEST_P(DamagedRecordTest, UninstallPutsBackTheOwnStdLibOrRefusesNamingTheRecord)
   if (GetParam().outcome == Outcome::PutBack) {
     EXPECT_EQ(message, L"Tessaline is removed");
     EXPECT_EQ(ReadFileBytes(temp_ / L"Proc\\MQL4\\Libraries\\stdlib.ex4"), kOwnStdLib);
-    for (const auto& [path, bytes] : TreeOf(temp_ / L"Proc\\MQL4")) {
+    for (const auto& [path, bytes] : FilesBelow(temp_ / L"Proc\\MQL4")) {
       EXPECT_NE(bytes.substr(0, 8), "package ") << testing::PrintToString(path);
     }
     EXPECT_EQ(ReadFileBytes(temp_ / L"outside.dll"), "package Quorbin.dll");
@@ -212,7 +188,7 @@ TEST_P(DamagedRecordTest, UninstallPutsBackTheOwnStdLibOrRefusesNamingTheRecord)
                                  asidePath),
               std::wstring::npos);
     EXPECT_EQ(message, messages::UnreadableInstallRecord(asidePath));
-    EXPECT_EQ(TreeOf(temp_ / L"Proc"), before);
+    EXPECT_EQ(FilesBelow(temp_ / L"Proc"), before);
   }
 }
 
@@ -222,14 +198,14 @@ TEST_F(RecordTest, UninstallOverAnUnreadableRecordRemovesNothing) {
   NotedJournal journal;
   ASSERT_EQ(Install(journal), L"");
   temp_.WriteFile(L"Proc\\Tessaline\\installed.ini", ReadFileBytes(Record()) + "garbage\r\n");
-  const Tree before = TreeOf(temp_ / L"Proc");
+  const FolderFiles before = FilesBelow(temp_ / L"Proc");
   try {
     UninstallFromTerminal(TerminalAt(temp_ / L"Proc"), journal);
     ADD_FAILURE() << "uninstalled";
   } catch (const InstallError& error) {
     EXPECT_EQ(error.Message(), messages::UnreadableInstallRecord(Record()));
   }
-  EXPECT_EQ(TreeOf(temp_ / L"Proc"), before);
+  EXPECT_EQ(FilesBelow(temp_ / L"Proc"), before);
 }
 
 TEST_F(RecordTest, ASkippedSectionIsNamedInTheJournal) {
