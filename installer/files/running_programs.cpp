@@ -33,18 +33,30 @@ std::optional<std::wstring> ImagePath(DWORD processId) {
 
 }  // namespace
 
-bool TerminalRunsIn(const std::wstring& installationFolder) {
-  const std::wstring terminal = TerminalPath(installationFolder);
-  const std::optional<FileIdentity> terminalIdentity = IdentityOf(terminal);
+std::vector<RunningTerminalProcess> RunningTerminalProcesses() {
+  std::vector<RunningTerminalProcess> found;
   for (ProcessEnumeration processes; const PROCESSENTRY32W* entry = processes.Current(); processes.Next()) {
     // The snapshot names each image's file: only programs called terminal.exe are worth opening.
     if (!win32::SameFileName(entry->szExeFile, kTerminalName)) continue;
-    const std::optional<std::wstring> image = ImagePath(entry->th32ProcessID);
-    if (!image) continue;
-    const std::optional<FileIdentity> imageIdentity = terminalIdentity ? IdentityOf(*image) : std::nullopt;
-    if (imageIdentity ? *imageIdentity == *terminalIdentity : win32::SameFileName(win32::FullPath(*image), terminal)) return true;
+    if (std::optional<std::wstring> image = ImagePath(entry->th32ProcessID))
+      found.push_back({entry->th32ProcessID, std::move(*image)});
   }
-  return false;
+  return found;
 }
+
+std::vector<RunningTerminalProcess> TerminalsRunningIn(const std::wstring& installationFolder) {
+  const std::wstring terminal = TerminalPath(installationFolder);
+  const std::optional<FileIdentity> terminalIdentity = IdentityOf(terminal);
+  std::vector<RunningTerminalProcess> running;
+  for (RunningTerminalProcess& process : RunningTerminalProcesses()) {
+    const std::optional<FileIdentity> imageIdentity = terminalIdentity ? IdentityOf(process.image) : std::nullopt;
+    if (imageIdentity ? *imageIdentity == *terminalIdentity
+                      : win32::SameFileName(win32::FullPath(process.image), terminal))
+      running.push_back(std::move(process));
+  }
+  return running;
+}
+
+bool TerminalRunsIn(const std::wstring& installationFolder) { return !TerminalsRunningIn(installationFolder).empty(); }
 
 }  // namespace installer
