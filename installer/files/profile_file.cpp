@@ -23,7 +23,8 @@ constexpr DWORD kReplacePauseMs = 50;
 // Temporary names left by an earlier crash are stepped over.
 constexpr int kTemporaryNameTries = 100;
 
-// The temporary file beside a profile; deleted unless it took the profile's place.
+// A file this run creates, deleted again unless kept: a temporary that took its profile's place, a
+// copy written whole.
 class TemporaryFile {
  public:
   TemporaryFile() = default;
@@ -125,6 +126,21 @@ void ReplaceFileBytes(const std::wstring& path, std::string_view text) {
     if (attempt == kReplaceTries || !ReplaceIsWorthRetrying(error)) throw CannotCreateFile(path, error);
     Sleep(kReplacePauseMs);
   }
+}
+
+void WriteNewFile(const std::wstring& path, std::string_view bytes) {
+  const std::wstring longPath = win32::LongPath(path);
+  TemporaryFile written;  // a short file must not pass for a copy: deleted unless complete
+  win32::KernelHandle file(
+      CreateFileW(longPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file) throw CannotCreateFile(path, GetLastError());
+  written.Own(longPath);
+  DWORD count = 0;
+  if (!WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &count, nullptr) ||
+      count != bytes.size() || !FlushFileBuffers(file.Get()) || !file.Close()) {
+    throw StreamWriteError();
+  }
+  written.Keep();
 }
 
 }  // namespace installer

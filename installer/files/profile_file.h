@@ -23,7 +23,11 @@ Lines ReadProfile(const std::wstring& path);
 // bytes and the temporary file is gone.
 void WriteProfile(const std::wstring& path, const Lines& lines);
 
-// The same for any bytes: how the install record is written, a backup stored and an original put back.
+// The same for any bytes: how the install record is written and an original put back.
 void ReplaceFileBytes(const std::wstring& path, std::string_view bytes);
+
+// Creates a file that must not exist yet, with the bytes flushed to disk: a copy kept in a folder
+// of its own needs no temporary name. Throws as ReplaceFileBytes; on any failure no file is left.
+void WriteNewFile(const std::wstring& path, std::string_view bytes);
 
 }  // namespace installer

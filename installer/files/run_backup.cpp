@@ -67,7 +67,7 @@ std::wstring RunBackup::SaveOriginal(const Terminal& terminal, const std::wstrin
   const std::wstring copy = PathIn(folder, *relative);
   const std::wstring parents = FolderPart(*relative);
   if (!parents.empty()) CreateFoldersBelow(folder, parents);
-  ReplaceFileBytes(copy, bytes);
+  WriteNewFile(copy, bytes);
   backup.saved.insert(key);
   journal_.Note(L"Saved \"" + path + L"\" to \"" + copy + L"\"");
   return backup.folder;

@@ -1,7 +1,7 @@
 // Times one installation run on two terminals of 500 chart profiles each (about 20 KB, one in
 // fifty with old blocks) against one bare read of the same profiles, and against the floor for
 // the same work: every profile read once, and each file the run must write written and flushed
-// once (the changed profiles, their backups, the package's files and the records).
+// once (the changed profiles, their backups, the package's files, the records and the run order).
 #include <windows.h>
 
 #include <algorithm>
@@ -124,6 +124,7 @@ void Floor(const TempFolder& temp, const Workload& workload, int folders) {
     }
     for (int copy = 0; copy < 3; ++copy) write(std::string(64 * 1024, 'x'));
     write(std::string(400, 'r'));  // the record
+    write(std::string(40, 'o'));   // the order of its runs' backup folders
   }
 }
 
