@@ -1,5 +1,10 @@
 #include "chart_edits.h"
 
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "chart_listing.h"
 #include "core/expert_block.h"
 #include "profile_file.h"
@@ -20,9 +25,14 @@ ProfileEdits::Edit* ProfileEdits::Find(const std::wstring& path) {
 void ProfileEdits::RemoveExperts(const Terminal& terminal, const std::vector<std::string>& expertNames) {
   // A block is named by a line holding exactly "name=<expert>": without those bytes anywhere in
   // the profile there is nothing to find, and most profiles are spared the split into lines.
-  const auto named = [&expertNames](const std::string& bytes) {
-    for (const std::string& expert : expertNames) {
-      if (bytes.find("name=" + expert) != std::string::npos) return true;
+  // Searchers that skip ahead by the needle's length: most profiles are read whole for nothing.
+  std::vector<std::string> needles;
+  for (const std::string& expert : expertNames) needles.push_back("name=" + expert);
+  std::vector<std::boyer_moore_horspool_searcher<std::string::const_iterator>> searchers;
+  for (const std::string& needle : needles) searchers.emplace_back(needle.begin(), needle.end());
+  const auto named = [&searchers](const std::string& bytes) {
+    for (const auto& searcher : searchers) {
+      if (std::search(bytes.begin(), bytes.end(), searcher) != bytes.end()) return true;
     }
     return false;
   };

@@ -113,7 +113,10 @@ void ReplaceFileBytes(const std::wstring& path, std::string_view text) {
   }
   // On disk before the rename, so that a crash leaves either the old text or the new one.
   if (!FlushFileBuffers(file.Get()) || !file.Close()) throw StreamWriteError();
-  if (attributes != INVALID_FILE_ATTRIBUTES) SetFileAttributesW(temporary.Path().c_str(), attributes);
+  // A new file is already a plain archived one; anything more (hidden, system) is carried over.
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & ~(FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NORMAL))) {
+    SetFileAttributesW(temporary.Path().c_str(), attributes);
+  }
 
   // A rename over the old profile, not ReplaceFile: Wine's ReplaceFile deletes the old file
   // before it moves the new one in, so a crash there would leave no profile at all.

@@ -66,7 +66,11 @@ std::wstring RunBackup::SaveOriginal(const Terminal& terminal, const std::wstrin
   const std::wstring folder = PathIn(terminal.dataFolder, backup.folder);
   const std::wstring copy = PathIn(folder, *relative);
   const std::wstring parents = FolderPart(*relative);
-  if (!parents.empty()) CreateFoldersBelow(folder, parents);
+  // Most profiles saved share a folder: each is made once.
+  if (const std::wstring made = UpperCase(parents); !parents.empty() && !backup.made.count(made)) {
+    CreateFoldersBelow(folder, parents);
+    backup.made.insert(made);
+  }
   WriteNewFile(copy, bytes);
   backup.saved.insert(key);
   journal_.Note(L"Saved \"" + path + L"\" to \"" + copy + L"\"");
@@ -77,7 +81,7 @@ RunBackup::TerminalBackup& RunBackup::BackupOf(const Terminal& terminal) {
   for (TerminalBackup& backup : backups_) {
     if (win32::SameFileName(backup.dataFolder, terminal.dataFolder)) return backup;
   }
-  return backups_.emplace_back(TerminalBackup{terminal, terminal.dataFolder, {}, {}});
+  return backups_.emplace_back(TerminalBackup{terminal, terminal.dataFolder, {}, {}, {}});
 }
 
 void RunBackup::StartFolder(const Terminal& terminal, TerminalBackup& backup) {
@@ -129,6 +133,7 @@ void RunBackup::Discard() {
     RemoveDirectoryW(win32::LongPath(PathIn(backup.dataFolder, kTessalineFolder)).c_str());
     backup.folder.clear();
     backup.saved.clear();
+    backup.made.clear();
   }
 }
 

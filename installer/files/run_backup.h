@@ -45,6 +45,7 @@ class RunBackup {
     std::wstring dataFolder;
     std::wstring folder;           // relative to dataFolder; empty until created
     std::set<std::wstring> saved;  // relative paths in upper case
+    std::set<std::wstring> made;   // folders made below `folder`, in upper case
   };
   TerminalBackup& BackupOf(const Terminal& terminal);
   void StartFolder(const Terminal& terminal, TerminalBackup& backup);
