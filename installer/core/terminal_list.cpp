@@ -27,14 +27,14 @@ bool BeforeCaseBlind(const std::wstring& a, const std::wstring& b) {
                                       [](wchar_t x, wchar_t y) { return FoldedAscii(x) < FoldedAscii(y); });
 }
 
-bool SameTerminal(const FoundTerminal& a, const FoundTerminal& b, const SameFolderRule& sameFolder) {
+bool SameTerminal(const FoundTerminal& a, const FoundTerminal& b, SameFolderRule sameFolder) {
   if (sameFolder(a.installationFolder, b.installationFolder)) return true;
   return !a.dataFolder.empty() && !b.dataFolder.empty() && sameFolder(a.dataFolder, b.dataFolder);
 }
 
 }  // namespace
 
-void AddFoundTerminal(std::vector<FoundTerminal>& found, FoundTerminal terminal, const SameFolderRule& sameFolder) {
+void AddFoundTerminal(std::vector<FoundTerminal>& found, FoundTerminal terminal, SameFolderRule sameFolder) {
   for (FoundTerminal& known : found) {
     if (!SameTerminal(known, terminal, sameFolder)) continue;
     const bool running = known.running || terminal.running;
@@ -50,12 +50,19 @@ void AddFoundTerminal(std::vector<FoundTerminal>& found, FoundTerminal terminal,
   found.push_back(std::move(terminal));
 }
 
-std::wstring TerminalListText(std::vector<FoundTerminal> terminals) {
-  std::stable_sort(terminals.begin(), terminals.end(), [](const FoundTerminal& a, const FoundTerminal& b) {
-    return BeforeCaseBlind(a.installationFolder, b.installationFolder);
-  });
-  std::wstring text = std::wstring(kHeader) + kLineEnd;
+std::wstring TerminalListText(const std::vector<FoundTerminal>& terminals) {
+  // A handful of terminals: sorting by insertion keeps the installer small, and ties in order.
+  std::vector<const FoundTerminal*> ordered;
   for (const FoundTerminal& terminal : terminals) {
+    const auto place = std::upper_bound(ordered.begin(), ordered.end(), &terminal,
+                                        [](const FoundTerminal* a, const FoundTerminal* b) {
+                                          return BeforeCaseBlind(a->installationFolder, b->installationFolder);
+                                        });
+    ordered.insert(place, &terminal);
+  }
+  std::wstring text = std::wstring(kHeader) + kLineEnd;
+  for (const FoundTerminal* found : ordered) {
+    const FoundTerminal& terminal = *found;
     text += terminal.installationFolder + L'\t' + LayoutName(terminal.layout) + L'\t' + YesNo(terminal.running) +
             L'\t' + YesNo(terminal.tessaline) + L'\t' + terminal.dataFolder + L'\t' + terminal.activeProfile +
             kLineEnd;

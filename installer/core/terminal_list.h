@@ -4,7 +4,6 @@
 // field needs quoting. The fields that may be empty come last, so that a reader that folds
 // repeated separators (cmd's `for /f`) still numbers the others right.
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,15 +25,15 @@ struct FoundTerminal {
 };
 
 // Whether two paths name one folder, as the file system tells.
-using SameFolderRule = std::function<bool(const std::wstring&, const std::wstring&)>;
+using SameFolderRule = bool (*)(const std::wstring&, const std::wstring&);
 
 // Adds a terminal to those found unless it is one of them: the same installation folder, or the
 // same data folder. A terminal found again keeps the spelling found first, runs when either
 // sighting runs, and takes the data folder that the second sighting resolved where the first
 // resolved none.
-void AddFoundTerminal(std::vector<FoundTerminal>& found, FoundTerminal terminal, const SameFolderRule& sameFolder);
+void AddFoundTerminal(std::vector<FoundTerminal>& found, FoundTerminal terminal, SameFolderRule sameFolder);
 
 // The header and the lines, each ended by CR LF, ordered by installation folder (A to Z case-blind).
-std::wstring TerminalListText(std::vector<FoundTerminal> terminals);
+std::wstring TerminalListText(const std::vector<FoundTerminal>& terminals);
 
 }  // namespace installer
