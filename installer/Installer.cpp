@@ -16,6 +16,7 @@
 #include "command_line/run_log.h"
 #include "command_line/silent_install.h"
 #include "command_line/standard_error.h"
+#include "command_line/terminal_list.h"
 #include "command_line/uninstall_run.h"
 #include "core/command_line.h"
 #include "core/message_text.h"
@@ -31,10 +32,12 @@ namespace {
 
 // A command line that asks for silence gets none of our windows, even when it is wrong: a script
 // that misspells the switch (/silent=1, "/silent ", /Silent:) must not wait on a message box.
+// /list is a script's too.
 bool AsksForSilence(const std::vector<std::wstring>& arguments) {
-  constexpr std::wstring_view kSilent = L"/silent";
-  for (const std::wstring& argument : arguments) {
-    if (win32::SameFileName(std::wstring_view(argument).substr(0, kSilent.size()), kSilent)) return true;
+  for (const std::wstring_view quiet : {std::wstring_view(L"/silent"), std::wstring_view(L"/list")}) {
+    for (const std::wstring& argument : arguments) {
+      if (win32::SameFileName(std::wstring_view(argument).substr(0, quiet.size()), quiet)) return true;
+    }
   }
   return false;
 }
@@ -90,6 +93,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   if (const auto* error = std::get_if<installer::CommandLineError>(&parsed)) {
     return RefuseCommandLine(error->message, AsksForSilence(arguments));
   }
+  if (std::get<installer::CommandLine>(parsed).mode == installer::RunMode::List) return installer::ListTerminals();
   const installer::CommandLine commandLine = installer::WithFullPaths(std::get<installer::CommandLine>(parsed));
   const std::wstring executableFolder = installer::RunningExecutableFolder();
   if (const std::optional<std::wstring> problem = installer::LogLocationProblem(commandLine, executableFolder)) {

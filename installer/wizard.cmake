@@ -6,6 +6,8 @@ add_executable(installer WIN32
   command_line/log_location.cpp
   command_line/run_log.cpp
   command_line/standard_error.cpp
+  command_line/standard_output.cpp
+  command_line/terminal_list.cpp
   command_line/silent_install.cpp
   command_line/uninstall_run.cpp
   uninstall/registration.cpp

@@ -21,7 +21,7 @@ struct Given {
 };
 
 struct GivenOptions {
-  std::optional<Given> silent, uninstall, all, provider, processor, providerChart, processorChart, log;
+  std::optional<Given> list, silent, uninstall, all, provider, processor, providerChart, processorChart, log;
 };
 
 struct OptionRule {
@@ -31,6 +31,7 @@ struct OptionRule {
 };
 
 constexpr OptionRule kOptions[] = {
+    {L"/list", nullptr, &GivenOptions::list},
     {L"/silent", nullptr, &GivenOptions::silent},
     {L"/uninstall", nullptr, &GivenOptions::uninstall},
     {L"/all", nullptr, &GivenOptions::all},
@@ -92,6 +93,17 @@ std::variant<CommandLine, CommandLineError> ParseCommandLine(const std::vector<s
   }
 
   CommandLine line;
+  if (given.list) {
+    // The list only reads: no other option has a meaning there.
+    for (const OptionRule& rule : kOptions) {
+      const std::optional<Given>& other = given.*(rule.slot);
+      if (other && &other != &given.list) {
+        return Error(L"The option " + other->name + L" does not go with " + given.list->name);
+      }
+    }
+    line.mode = RunMode::List;
+    return line;
+  }
   if (given.uninstall) {
     for (const auto* chart : {&given.providerChart, &given.processorChart}) {
       if (*chart) return Error(L"The option " + (*chart)->name + L" does not belong to /uninstall");

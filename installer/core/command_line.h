@@ -1,5 +1,6 @@
 #pragma once
-// The command line of unattended runs: a silent installation for servers, and an uninstallation.
+// The command line of unattended runs: a silent installation for servers, an uninstallation, and
+// the list of the computer's terminals.
 // Only its form is checked here; the run checks the folders and looks the charts up.
 
 #include <optional>
@@ -10,7 +11,7 @@
 
 namespace installer {
 
-enum class RunMode { Wizard, SilentInstall, Uninstall };
+enum class RunMode { Wizard, SilentInstall, Uninstall, List };
 
 struct ChartOption {
   enum class Kind { First, None, Named };
@@ -35,7 +36,8 @@ inline constexpr const wchar_t* kUsage =
     L"installer.exe /silent /provider=<folder> /processor=<folder> [/provider-chart=<chart>|none] "
     L"[/processor-chart=<chart>|none] [/log=<file>]\r\n"
     L"installer.exe /uninstall [/provider=<folder>] [/processor=<folder>] [/silent] [/log=<file>]\r\n"
-    L"installer.exe /uninstall /all [/silent] [/log=<file>]";
+    L"installer.exe /uninstall /all [/silent] [/log=<file>]\r\n"
+    L"installer.exe /list";
 
 // `arguments` follow the program name, already split and unquoted; none at all is the wizard.
 // Option names are case-blind, values are given as /name=value.

@@ -9,15 +9,25 @@
 
 using namespace windriver;
 
-SilentRun RunWithoutWindows(const std::wstring& exe, const std::wstring& startFolder, const std::wstring& arguments,
-                            const std::wstring& errorFile) {
+namespace {
+
+UniqueHandle InheritedFile(const std::wstring& path) {
   SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
-  UniqueHandle error(CreateFileW(win32::LongPath(errorFile).c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherited,
-                                 CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!error) throw std::runtime_error("cannot create the standard error file");
+  UniqueHandle file(CreateFileW(win32::LongPath(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherited,
+                                CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file) throw std::runtime_error("cannot create a standard handle's file");
+  return file;
+}
+
+}  // namespace
+
+SilentRun RunWithoutWindows(const std::wstring& exe, const std::wstring& startFolder, const std::wstring& arguments,
+                            const std::wstring& errorFile, const std::wstring& outputFile) {
+  UniqueHandle error = InheritedFile(errorFile);
+  UniqueHandle output = outputFile.empty() ? UniqueHandle() : InheritedFile(outputFile);
   SilentRun run;
   {
-    LaunchedProgram program(exe, startFolder, arguments, error.Get());
+    LaunchedProgram program(exe, startFolder, arguments, error.Get(), output.Get());
     WaitUntil(
         [&] {
           run.windowAppeared = run.windowAppeared || !AllTopLevelWindows(program.ProcessId()).empty();
@@ -27,6 +37,8 @@ SilentRun RunWithoutWindows(const std::wstring& exe, const std::wstring& startFo
     run.exitCode = program.WaitForExit(Milliseconds{0});
   }
   error.Close();
+  output.Close();
   run.standardError = ReadFileBytes(errorFile);
+  if (!outputFile.empty()) run.standardOutput = ReadFileBytes(outputFile);
   return run;
 }

@@ -10,9 +10,10 @@ struct SilentRun {
   std::optional<DWORD> exitCode;  // nothing when it did not end in time
   bool windowAppeared = false;    // any top-level window of the program, shown or not
   std::string standardError;      // what it wrote there
+  std::string standardOutput;     // the same, when it was given a file
 };
 
-// Starts exe with the arguments in startFolder, its standard error going to errorFile, and
-// watches for a window of it until it ends.
+// Starts exe with the arguments in startFolder, its standard error going to errorFile and, when
+// one is named, its standard output to outputFile, and watches for a window of it until it ends.
 SilentRun RunWithoutWindows(const std::wstring& exe, const std::wstring& startFolder, const std::wstring& arguments,
-                            const std::wstring& errorFile);
+                            const std::wstring& errorFile, const std::wstring& outputFile = {});

@@ -23,7 +23,7 @@ UniqueHandle KillOnCloseJob() {
 }  // namespace
 
 LaunchedProgram::LaunchedProgram(const std::wstring& exePath, const std::wstring& currentFolder,
-                                 const std::wstring& arguments, HANDLE standardError)
+                                 const std::wstring& arguments, HANDLE standardError, HANDLE standardOutput)
     : job_(KillOnCloseJob()) {
   std::wstring commandLine = L"\"" + exePath + L"\"";
   if (!arguments.empty()) commandLine += L" " + arguments;
@@ -32,15 +32,19 @@ LaunchedProgram::LaunchedProgram(const std::wstring& exePath, const std::wstring
 
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
-  if (standardError) {
-    if (!SetHandleInformation(standardError, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT))
+  const bool handsOn = standardError != nullptr || standardOutput != nullptr;
+  for (const HANDLE handle : {standardError, standardOutput}) {
+    if (handle && !SetHandleInformation(handle, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT))
       throw std::runtime_error(SystemErrorText("SetHandleInformation"));
+  }
+  if (handsOn) {
     startup.dwFlags = STARTF_USESTDHANDLES;
     startup.hStdError = standardError;
+    startup.hStdOutput = standardOutput;
   }
   PROCESS_INFORMATION info{};
   // Suspended until it is in the job, so not even its first instruction runs outside it.
-  if (!StartProcess(exePath.c_str(), mutableCommandLine.data(), standardError != nullptr, CREATE_SUSPENDED,
+  if (!StartProcess(exePath.c_str(), mutableCommandLine.data(), handsOn, CREATE_SUSPENDED,
                     currentFolder.empty() ? nullptr : currentFolder.c_str(), &startup, &info))
     throw std::runtime_error(SystemErrorText("Cannot start " + win32::Utf8FromWide(exePath)));
   process_ = UniqueHandle(info.hProcess);

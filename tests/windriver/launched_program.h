@@ -17,9 +17,11 @@ class LaunchedProgram {
   // Starts exePath with the test's environment; paths in any script, of any length the system
   // starts programs from. An empty currentFolder keeps the test's own; arguments are appended to
   // the quoted exe path. A standardError handle, made inheritable, becomes the program's standard
-  // error (its standard input and output are none). Throws std::runtime_error if it cannot start.
+  // error, and a standardOutput handle its standard output (its standard input and any handle not
+  // given are none). Throws std::runtime_error if it cannot start.
   explicit LaunchedProgram(const std::wstring& exePath, const std::wstring& currentFolder = {},
-                           const std::wstring& arguments = {}, HANDLE standardError = nullptr);
+                           const std::wstring& arguments = {}, HANDLE standardError = nullptr,
+                           HANDLE standardOutput = nullptr);
   ~LaunchedProgram();
   LaunchedProgram(const LaunchedProgram&) = delete;
   LaunchedProgram& operator=(const LaunchedProgram&) = delete;

@@ -87,6 +87,14 @@ TEST(ParseCommandLine, ParsedOptionsOrTheFirstLineOfTheError) {
        L"The option /all belongs to /uninstall"},
       {"uninstall with a chart option", {L"/uninstall", L"/provider=C:\\a", L"/Processor-Chart=none"},
        L"The option /Processor-Chart does not belong to /uninstall"},
+      {"the list", {L"/LIST"}, [] {
+         CommandLine line;
+         line.mode = RunMode::List;
+         return line;
+       }()},
+      {"the list with a folder", {L"/list", L"/provider=C:\\a"}, L"The option /provider does not go with /list"},
+      {"the list, silent", {L"/Silent", L"/List"}, L"The option /Silent does not go with /List"},
+      {"the list with a value", {L"/list=all"}, L"The option /list takes no value"},
       {"unknown option, named without its value", {L"/silent", L"/foo=bar"}, L"Unknown option \"/foo\""},
       {"a near miss is unknown too", {L"/silent", L"/provider:C:\\a"}, L"Unknown option \"/provider:C:\\a\""},
       {"only A to Z fold", {L"/sİlent"}, L"Unknown option \"/sİlent\""},

@@ -1,0 +1,78 @@
+#include "terminals_found.h"
+
+#include <optional>
+
+#include "core/terminal_layout.h"
+#include "data_folders.h"
+#include "file_identity.h"
+#include "file_kinds.h"
+#include "install_record_file.h"
+#include "installed_program_folders.h"
+#include "running_programs.h"
+#include "terminal_resolution.h"
+#include "win32/find_enumeration.h"
+#include "win32/long_path.h"
+#include "win32/wide_text.h"
+
+namespace installer {
+
+namespace {
+
+constexpr const wchar_t* kTerminalProgram = L"terminal.exe";
+
+// Folders beside the data folders that belong to no one terminal.
+bool IsSharedFolder(const std::wstring& name) {
+  for (const wchar_t* shared : {L"Common", L"Community", L"Help"}) {
+    if (win32::SameFileName(name, shared)) return true;
+  }
+  return false;
+}
+
+bool HoldsTerminal(const std::wstring& folder) { return IsFile(PathIn(folder, kTerminalProgram)); }
+
+// The installation folders that data folders name, as their origin.txt spells them.
+std::vector<std::wstring> NamedByDataFolders(const std::wstring& applicationData) {
+  std::vector<std::wstring> folders;
+  if (applicationData.empty()) return folders;
+  const std::wstring terminals = applicationData + L"\\MetaQuotes\\Terminal";
+  for (win32::FindEnumeration entries(PathIn(terminals, L"*")); entries.Current(); entries.Next()) {
+    if (!entries.IsFolder() || IsSharedFolder(entries.Current()->cFileName)) continue;
+    if (std::optional<std::wstring> origin = OriginFolder(PathIn(terminals, entries.Current()->cFileName)))
+      folders.push_back(std::move(*origin));
+  }
+  return folders;
+}
+
+std::wstring LastName(const std::wstring& path) { return path.substr(path.rfind(L'\\') + 1); }
+
+FoundTerminal Sighting(const std::wstring& installationFolder, bool running, const std::wstring& applicationData) {
+  const std::optional<Terminal> terminal = ResolveTerminal(installationFolder, applicationData);
+  if (!terminal) return {installationFolder, FoundLayout::DataFolder, running, false, {}, {}};
+  FoundLayout layout = FoundLayout::Classic;
+  if (terminal->layout == TerminalLayout::DataFolder) {
+    layout = terminal->dataFolder == installationFolder ? FoundLayout::Portable : FoundLayout::DataFolder;
+  }
+  return {installationFolder, layout, running, HasInstallRecord(*terminal), terminal->dataFolder,
+          LastName(terminal->ActiveProfileFolder())};
+}
+
+}  // namespace
+
+std::vector<FoundTerminal> TerminalsFound() { return TerminalsFound(RoamingApplicationDataFolder()); }
+
+std::vector<FoundTerminal> TerminalsFound(const std::wstring& applicationData) {
+  std::vector<FoundTerminal> found;
+  const auto add = [&](const std::wstring& folder, bool running) {
+    if (HoldsTerminal(folder)) AddFoundTerminal(found, Sighting(folder, running, applicationData), SameFolder);
+  };
+  // The terminal's own spelling first: it is the one that data folders are found by.
+  for (const std::wstring& folder : NamedByDataFolders(applicationData)) add(folder, false);
+  for (const RunningTerminalProcess& process : RunningTerminalProcesses()) {
+    const std::wstring image = win32::DisplayPath(process.image);
+    add(image.substr(0, image.rfind(L'\\')), true);
+  }
+  for (const std::wstring& folder : InstalledProgramFolders()) add(folder, false);
+  return found;
+}
+
+}  // namespace installer
