@@ -1,12 +1,11 @@
 #include "chart_edits.h"
 
-#include <algorithm>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "chart_listing.h"
 #include "core/expert_block.h"
+#include "core/needle_set.h"
 #include "profile_file.h"
 #include "profile_folders.h"
 #include "system_error.h"
@@ -25,17 +24,9 @@ ProfileEdits::Edit* ProfileEdits::Find(const std::wstring& path) {
 void ProfileEdits::RemoveExperts(const Terminal& terminal, const std::vector<std::string>& expertNames) {
   // A block is named by a line holding exactly "name=<expert>": without those bytes anywhere in
   // the profile there is nothing to find, and most profiles are spared the split into lines.
-  // Searchers that skip ahead by the needle's length: most profiles are read whole for nothing.
-  std::vector<std::string> needles;
-  for (const std::string& expert : expertNames) needles.push_back("name=" + expert);
-  std::vector<std::boyer_moore_horspool_searcher<std::string::const_iterator>> searchers;
-  for (const std::string& needle : needles) searchers.emplace_back(needle.begin(), needle.end());
-  const auto named = [&searchers](const std::string& bytes) {
-    for (const auto& searcher : searchers) {
-      if (std::search(bytes.begin(), bytes.end(), searcher) != bytes.end()) return true;
-    }
-    return false;
-  };
+  std::vector<std::string> nameLines;
+  for (const std::string& expert : expertNames) nameLines.push_back("name=" + expert);
+  const NeedleSet named(std::move(nameLines));
   for (const std::wstring& folder : ProfileFolders(terminal)) {
     for (const std::wstring& name : ChartProfileNames(folder)) {
       const std::wstring path = PathIn(folder, name);
@@ -45,7 +36,7 @@ void ProfileEdits::RemoveExperts(const Terminal& terminal, const std::vector<std
         lines = planned->lines;
       } else {
         const std::string bytes = ReadProfileBytes(path);
-        if (!named(bytes)) continue;
+        if (!named.FoundIn(bytes)) continue;
         lines = SplitLines(bytes);
       }
       bool removed = false;
