@@ -115,4 +115,12 @@ WizardSession::Message WizardSession::TakeMessage() {
   return message;
 }
 
+WizardSession::Message WizardSession::Answer(bool yes) {
+  const HWND box = AwaitMessageBox();
+  Message message{MessageBoxText(box), HasVisibleIcon(box)};
+  windriver::Click(Required(GetDlgItem(box, yes ? IDYES : IDNO), yes ? "Yes" : "No"));
+  if (!WaitUntil([this] { return !MessageShowing(); })) throw std::runtime_error("question stays open");
+  return message;
+}
+
 bool WizardSession::MessageShowing() const { return FindMessageBox(program_.ProcessId()) != nullptr; }
