@@ -70,6 +70,8 @@ std::optional<std::wstring> StartAgain(const ProcessStart& start) {
   commandLine.push_back(L'\0');
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
+  // None of our standard handles (a script's redirected error file) for the terminal to hold open.
+  startup.dwFlags = STARTF_USESTDHANDLES;
   PROCESS_INFORMATION started{};
   // Out of our own job where it allows, so that the terminal outlives whatever ends us.
   DWORD flags = CREATE_BREAKAWAY_FROM_JOB;

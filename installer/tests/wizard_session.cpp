@@ -119,7 +119,8 @@ WizardSession::Message WizardSession::Answer(bool yes) {
   const HWND box = AwaitMessageBox();
   Message message{MessageBoxText(box), HasVisibleIcon(box)};
   windriver::Click(Required(GetDlgItem(box, yes ? IDYES : IDNO), yes ? "Yes" : "No"));
-  if (!WaitUntil([this] { return !MessageShowing(); })) throw std::runtime_error("question stays open");
+  // Another message may follow at once.
+  if (!WaitUntil([box] { return !IsWindow(box); })) throw std::runtime_error("question stays open");
   return message;
 }
 
