@@ -15,19 +15,19 @@ struct WindowSearch {
   std::vector<HWND> windows;
 };
 
+BOOL CALLBACK CollectMainWindow(HWND window, LPARAM found) {
+  auto& search = *reinterpret_cast<WindowSearch*>(found);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  if (owner == search.processId && IsWindowVisible(window) && !GetWindow(window, GW_OWNER))
+    search.windows.push_back(window);
+  return TRUE;
+}
+
 // The windows a person would close: the process's visible top-level windows that no other owns.
 std::vector<HWND> MainWindows(DWORD processId) {
   WindowSearch search{processId, {}};
-  EnumWindows(
-      [](HWND window, LPARAM found) -> BOOL {
-        auto& search = *reinterpret_cast<WindowSearch*>(found);
-        DWORD owner = 0;
-        GetWindowThreadProcessId(window, &owner);
-        if (owner == search.processId && IsWindowVisible(window) && !GetWindow(window, GW_OWNER))
-          search.windows.push_back(window);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
+  EnumWindows(CollectMainWindow, reinterpret_cast<LPARAM>(&search));
   return search.windows;
 }
 
