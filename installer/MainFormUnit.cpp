@@ -54,8 +54,10 @@ const FormDescription kMainForm{
     {id::InstallEADest, "InstallEADest", Kind::CheckBox,     id::box2,     10,  70,  215,  17,
      L"Install expert advicer to the chart", kChecked},
     {id::ChartList2,    "ChartList2",    Kind::DropDownList, id::box2,     229, 68,  143,  21},
+    {id::WaitLabel,     "WaitLabel",     Kind::Label,        id::Page2,    10,  232, 300,  36, L""},
 
     {id::Page3,         "Page3",         Kind::Page,         id::PageCtrl, 0,   0,   404,  274, L"", kFillParent},
+    {id::StartedLabel,  "StartedLabel",  Kind::Label,        id::Page3,    10,  10,  376,  42, L""},
     {id::Label2,        "Label2",        Kind::Label,        id::Page3,    10,  55,  376,  91,
      L"Congratulations!\r\nInstallation is completed.", 0, kArial19},
     {id::CloseBtn,      "CloseBtn",      Kind::Button,       id::Page3,    319, 237, 75,   25, L"Close"},
@@ -78,6 +80,8 @@ TMainForm::TMainForm()
       ChartList2(Find<DropDownList>(id::ChartList2)),
       CloseBtn(Find<Button>(id::CloseBtn)),
       WarningLabel(Find<Label>(id::WarningLabel)),
+      WaitLabel(Find<Label>(id::WaitLabel)),
+      StartedLabel(Find<Label>(id::StartedLabel)),
       SelectDirFrm(*this) {
   NextBtn1.OnClick = [this] { NextBtn1Click(); };
   NextBtn2.OnClick = [this] { NextBtn2Click(); };
@@ -91,12 +95,14 @@ TMainForm::TMainForm()
 void TMainForm::NextBtn1Click() { ShowPage(id::Page2); }
 
 void TMainForm::NextBtn2Click() {
-  const installer::InstallOutcome outcome = RunInstallation();
+  installer::InstallOutcome outcome = RunInstallation();
   if (outcome.refusal) {
+    if (!outcome.startedAgain.empty()) outcome.refusal->message += L"\r\n" + outcome.startedAgain;
     ShowRefusal(*outcome.refusal);
     return;
   }
   WarningLabel.SetText(outcome.warning);
+  StartedLabel.SetText(outcome.startedAgain);
   ShowPage(id::Page3);
 }
 
@@ -161,10 +167,20 @@ installer::SideRequest SideOf(const Edit& rootField, const CheckBox& chartWanted
 installer::InstallOutcome TMainForm::RunInstallation() {
   // Refused at "Next" rather than at start: the window stays as filled in, for another try.
   const installer::SingleRun run;
-  if (!run.Held()) return {installer::Refusal{installer::FocusField::None, installer::messages::AnotherInstallationRuns()}, {}};
+  if (!run.Held()) {
+    return {installer::Refusal{installer::FocusField::None, installer::messages::AnotherInstallationRuns()}, {}, {}};
+  }
   installer::RunJournal unrecorded;
-  return installer::CheckAndInstall(
-      {SideOf(ProviderPath, InstallEASrc, ChartList1), SideOf(ProcessorPath, InstallEADest, ChartList2),
-       installer::RegisterUninstall},
-      installer::RunningExecutableFolder(), unrecorded);
+  installer::InstallRequest request{SideOf(ProviderPath, InstallEASrc, ChartList1),
+                                    SideOf(ProcessorPath, InstallEADest, ChartList2), installer::RegisterUninstall, {}};
+  request.closing.agree = [](const std::wstring& folder) {
+    return Application::AskYesNo(installer::messages::CloseTerminalToInstall(folder));
+  };
+  request.closing.wait = [this](HANDLE process, DWORD milliseconds, const std::wstring& folder) {
+    WaitLabel.SetText(installer::messages::WaitingForTerminal(folder));
+    const bool ended = Application::WaitFor(process, milliseconds);
+    WaitLabel.SetText(L"");
+    return ended;
+  };
+  return installer::CheckAndInstall(request, installer::RunningExecutableFolder(), unrecorded);
 }

@@ -46,6 +46,8 @@ class TMainForm : public toolkit::Form {
   toolkit::DropDownList& ChartList2;
   toolkit::Button& CloseBtn;
   toolkit::Label& WarningLabel;
+  toolkit::Label& WaitLabel;
+  toolkit::Label& StartedLabel;
   // Built after this form's window, which owns its window.
   TSelectDirFrm SelectDirFrm;
 };

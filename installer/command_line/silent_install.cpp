@@ -51,18 +51,25 @@ int InstallSilently(const CommandLine& commandLine, const std::wstring& executab
   log->Note(L"Silent installation from \"" + executableFolder + L"\"");
   log->Note(L"Provider \"" + commandLine.provider.value_or(L"") + L"\"");
   log->Note(L"Processor \"" + commandLine.processor.value_or(L"") + L"\"");
-  const InstallRequest request{SideOf(commandLine.provider, commandLine.providerChart),
-                               SideOf(commandLine.processor, commandLine.processorChart), RegisterUninstall};
+  InstallRequest request{SideOf(commandLine.provider, commandLine.providerChart),
+                         SideOf(commandLine.processor, commandLine.processorChart), RegisterUninstall, {}};
+  if (commandLine.closeTerminals) request.closing.agree = [](const std::wstring&) { return true; };
   const InstallOutcome outcome = CheckAndInstall(request, executableFolder, *log);
+  // The log has heard of the terminals started again from the run.
+  const auto tellStartedAgain = [&outcome] {
+    if (!outcome.startedAgain.empty()) TellStandardError(outcome.startedAgain);
+  };
   if (outcome.refusal) {
     log->Note(L"Not installed: " + outcome.refusal->message);
     TellStandardError(outcome.refusal->message);
+    tellStartedAgain();
     return kRefused;
   }
   if (!outcome.warning.empty()) {
     log->Note(outcome.warning);
     TellStandardError(outcome.warning);
   }
+  tellStartedAgain();
   log->Note(messages::InstallationCompleted());
   return kSucceeded;
 }

@@ -13,7 +13,7 @@
 #include "files/file_identity.h"
 #include "files/install_error.h"
 #include "files/install_record_file.h"
-#include "files/running_programs.h"
+#include "files/terminal_closing.h"
 #include "files/terminal_resolution.h"
 #include "files/uninstall.h"
 #include "run_log.h"
@@ -78,21 +78,16 @@ UninstallPlan GivenTerminals(const std::vector<std::wstring>& folders) {
   return plan;
 }
 
-// A terminal that still runs writes its chart profiles back when it closes.
-void RefuseRunning(const std::vector<Terminal>& terminals) {
-  for (const Terminal& terminal : terminals) {
-    if (TerminalRunsIn(terminal.installationFolder)) {
-      throw RunRefused({FocusField::None, messages::CloseTerminal(terminal.installationFolder)});
-    }
-  }
+// Refused while a terminal runs, or when a record cannot be read: an unreadable record of any
+// terminal stops the whole uninstallation before its first change.
+void CheckUninstall(const UninstallPlan& plan, RunJournal& journal) {
+  for (const Terminal& terminal : plan.terminals) RefuseRunning(terminal, FocusField::None);
+  for (const Terminal& terminal : plan.terminals) ReadInstallRecordOrRefuse(terminal, journal);
 }
 
 // The sentence that tells how it went. Each terminal leaves the list as soon as it is done, so
 // that a failure part-way keeps the rest listed.
 std::wstring Uninstall(const UninstallPlan& plan, RunJournal& journal) {
-  RefuseRunning(plan.terminals);
-  // An unreadable record of any terminal stops the whole uninstallation before its first change.
-  for (const Terminal& terminal : plan.terminals) ReadInstallRecordOrRefuse(terminal, journal);
   std::vector<std::wstring> vanished;
   for (const Terminal& terminal : plan.vanished) {
     journal.Note(L"Skipped \"" + terminal.chosenFolder + L"\": its folder \"" + terminal.dataFolder +
@@ -139,17 +134,37 @@ int UninstallFromCommandLine(const CommandLine& commandLine) {
     tell(error.Message());
     return kRefused;
   }
-  try {
-    const UninstallPlan plan = listedPlan ? *listedPlan : GivenTerminals(GivenFolders(commandLine));
-    const std::wstring outcome = Uninstall(plan, *log);
-    log->Note(outcome);
-    tell(outcome);
-    return kSucceeded;
-  } catch (const InstallError& error) {
-    log->Note(L"Not removed: " + error.Message());
-    tell(error.Message());
-    return kRefused;
+  TerminalClosing closing;
+  if (commandLine.closeTerminals) {
+    closing.agree = [](const std::wstring&) { return true; };
+  } else if (!commandLine.silent) {
+    closing.agree = [](const std::wstring& folder) {
+      return toolkit::Application::AskYesNo(messages::CloseTerminalToUninstall(folder));
+    };
   }
+  ClosedTerminals closed;
+  std::wstring outcome;
+  int exitCode = kSucceeded;
+  try {
+    std::optional<UninstallPlan> plan;
+    closed.CheckClosingTerminals(closing, [&] {
+      plan = listedPlan ? *listedPlan : GivenTerminals(GivenFolders(commandLine));
+      CheckUninstall(*plan, *log);
+    });
+    outcome = Uninstall(*plan, *log);
+    log->Note(outcome);
+  } catch (const InstallError& error) {
+    outcome = error.Message();
+    log->Note(L"Not removed: " + outcome);
+    exitCode = kRefused;
+  }
+  // Whatever the outcome, the terminals closed for it run again.
+  if (const std::wstring startedAgain = closed.StartAgain(); !startedAgain.empty()) {
+    log->Note(startedAgain);
+    outcome += L"\r\n" + startedAgain;
+  }
+  tell(outcome);
+  return exitCode;
 }
 
 }  // namespace installer

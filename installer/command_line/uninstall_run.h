@@ -8,8 +8,9 @@ namespace installer {
 // With /all: every terminal the list of installed programs names, by the data folder it was
 // installed into; one whose folder no longer exists is skipped, named, and taken off the list.
 // With folders: the terminals they stand for, refused as TerminalsToUninstall refuses; a terminal
-// the list names is taken by its recorded data folder. Asks first unless silent, refuses while a
-// terminal runs, then uninstalls each and takes it off the list; the entry and the uninstaller go
+// the list names is taken by its recorded data folder. Asks first unless silent. A terminal that
+// runs is closed with /close-terminals, or when the user agrees (unless silent), and started
+// again afterwards; otherwise refused. Then uninstalls each and takes it off the list; the entry and the uninstaller go
 // with the last. The outcome goes to a message box (unless silent), the log and a redirected
 // standard error. Returns the ExitCode: removed, or refused, failed or not confirmed.
 int UninstallFromCommandLine(const CommandLine& commandLine);

@@ -22,6 +22,7 @@ struct Given {
 
 struct GivenOptions {
   std::optional<Given> list, silent, uninstall, all, provider, processor, providerChart, processorChart, log;
+  std::optional<Given> closeTerminals;
 };
 
 struct OptionRule {
@@ -40,6 +41,7 @@ constexpr OptionRule kOptions[] = {
     {L"/provider-chart", L"<chart>", &GivenOptions::providerChart},
     {L"/processor-chart", L"<chart>", &GivenOptions::processorChart},
     {L"/log", L"<file>", &GivenOptions::log},
+    {L"/close-terminals", nullptr, &GivenOptions::closeTerminals},
 };
 
 CommandLineError Error(const std::wstring& sentence) { return {sentence + L"\r\n\r\n" + kUsage}; }
@@ -127,6 +129,7 @@ std::variant<CommandLine, CommandLineError> ParseCommandLine(const std::vector<s
   }
   line.silent = given.silent.has_value();
   line.all = given.all.has_value();
+  line.closeTerminals = given.closeTerminals.has_value();
   line.provider = Value(given.provider);
   line.processor = Value(given.processor);
   line.providerChart = Chart(given.providerChart);

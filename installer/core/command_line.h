@@ -23,6 +23,7 @@ struct CommandLine {
   RunMode mode = RunMode::Wizard;
   bool silent = false;
   bool all = false;  // uninstall from every terminal the list of installed programs names
+  bool closeTerminals = false;  // close a running terminal without asking, start it again afterwards
   std::optional<std::wstring> provider, processor;  // folders as given
   ChartOption providerChart, processorChart;
   std::optional<std::wstring> log;
@@ -34,9 +35,10 @@ struct CommandLineError {
 
 inline constexpr const wchar_t* kUsage =
     L"installer.exe /silent /provider=<folder> /processor=<folder> [/provider-chart=<chart>|none] "
-    L"[/processor-chart=<chart>|none] [/log=<file>]\r\n"
-    L"installer.exe /uninstall [/provider=<folder>] [/processor=<folder>] [/silent] [/log=<file>]\r\n"
-    L"installer.exe /uninstall /all [/silent] [/log=<file>]\r\n"
+    L"[/processor-chart=<chart>|none] [/close-terminals] [/log=<file>]\r\n"
+    L"installer.exe /uninstall [/provider=<folder>] [/processor=<folder>] [/silent] [/close-terminals] "
+    L"[/log=<file>]\r\n"
+    L"installer.exe /uninstall /all [/silent] [/close-terminals] [/log=<file>]\r\n"
     L"installer.exe /list";
 
 // `arguments` follow the program name, already split and unquoted; none at all is the wizard.

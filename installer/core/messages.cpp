@@ -24,6 +24,30 @@ std::wstring CloseTerminal(std::wstring_view folder) {
   return L"Close the Meta Trader 4 terminal running in " + Quoted(folder);
 }
 
+std::wstring CloseTerminalToInstall(std::wstring_view folder) {
+  return L"The Meta Trader 4 terminal in " + Quoted(folder) + L" is running. Close it, install, and start it again?";
+}
+
+std::wstring CloseTerminalToUninstall(std::wstring_view folder) {
+  return L"The Meta Trader 4 terminal in " + Quoted(folder) + L" is running. Close it, uninstall, and start it again?";
+}
+
+std::wstring TerminalDidNotClose(std::wstring_view folder) {
+  return L"The Meta Trader 4 terminal in " + Quoted(folder) + L" did not close";
+}
+
+std::wstring WaitingForTerminal(std::wstring_view folder) {
+  return L"Waiting for the Meta Trader 4 terminal in " + Quoted(folder) + L" to close";
+}
+
+std::wstring TerminalStartedAgain(std::wstring_view folder) {
+  return L"The Meta Trader 4 terminal in " + Quoted(folder) + L" was started again";
+}
+
+std::wstring TerminalNotStartedAgain(std::wstring_view folder, std::wstring_view reason) {
+  return L"The Meta Trader 4 terminal in " + Quoted(folder) + L" could not be started again: " + std::wstring(reason);
+}
+
 // "advicer" is the check box's own spelling.
 std::wstring NoChartToInstallTo(std::wstring_view folder) {
   return L"No chart to install the expert advicer to in " + Quoted(folder);

@@ -18,6 +18,13 @@ std::wstring NotATerminalFolder();      // the wizard's pick: one folder, so non
 std::wstring NotATerminalFolder(std::wstring_view folder);
 std::wstring NoSuchFolder(std::wstring_view folder);
 std::wstring CloseTerminal(std::wstring_view folder);
+// A terminal found running, closed on "Yes" and started again after the run.
+std::wstring CloseTerminalToInstall(std::wstring_view folder);
+std::wstring CloseTerminalToUninstall(std::wstring_view folder);
+std::wstring TerminalDidNotClose(std::wstring_view folder);
+std::wstring WaitingForTerminal(std::wstring_view folder);
+std::wstring TerminalStartedAgain(std::wstring_view folder);
+std::wstring TerminalNotStartedAgain(std::wstring_view folder, std::wstring_view reason);
 std::wstring NoChartToInstallTo(std::wstring_view folder);
 std::wstring NoChartNamed(std::wstring_view chart, std::wstring_view folder);
 std::wstring ChartRunsAnotherExpert(std::wstring_view entry, std::wstring_view expert);

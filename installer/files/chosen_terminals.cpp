@@ -6,6 +6,7 @@
 #include "file_kinds.h"
 #include "install_error.h"
 #include "running_programs.h"
+#include "terminal_closing.h"
 #include "terminal_resolution.h"
 
 namespace installer {
@@ -24,15 +25,11 @@ Terminal ResolveChosen(const std::wstring& folder, FocusField field, bool named)
   return std::move(*terminal);
 }
 
-// A terminal that still runs writes its chart profiles back when it closes, and a running
-// processor holds its library loaded.
-void RefuseRunning(const Terminal& terminal, FocusField field) {
-  if (TerminalRunsIn(terminal.installationFolder)) {
-    throw RunRefused({field, messages::CloseTerminal(terminal.installationFolder)});
-  }
-}
-
 }  // namespace
+
+void RefuseRunning(const Terminal& terminal, FocusField field) {
+  if (TerminalRunsIn(terminal.installationFolder)) throw TerminalRunning(terminal.installationFolder, field);
+}
 
 Terminal PickedTerminal(const std::wstring& folder) { return ResolveChosen(folder, FocusField::None, false); }
 

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "../core/refusal.h"
 #include "../core/terminal_layout.h"
 
 namespace installer {
@@ -27,5 +28,9 @@ TerminalPair TerminalsToInstall(const std::wstring& providerFolder, const std::w
 // The terminals of an uninstallation: each folder existing and a terminal, none running. One
 // terminal named twice is uninstalled once.
 std::vector<Terminal> TerminalsToUninstall(const std::vector<std::wstring>& folders);
+
+// A terminal that still runs writes its chart profiles back when it closes, and a running
+// processor holds its library loaded: refused as TerminalRunning (terminal_closing.h).
+void RefuseRunning(const Terminal& terminal, FocusField field);
 
 }  // namespace installer

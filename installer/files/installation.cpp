@@ -35,32 +35,43 @@ std::optional<ChartChoice> CheckedChart(Side side, const SideRequest& request, c
   return pick.wanted ? pick.chart : std::nullopt;
 }
 
-}  // namespace
-
-InstallOutcome CheckAndInstall(const InstallRequest& request, const std::wstring& executableFolder,
-                               RunJournal& journal) {
+InstallOutcome CheckAndInstallClosing(const InstallRequest& request, const std::wstring& executableFolder,
+                                      RunJournal& journal, ClosedTerminals& closed) {
   std::optional<TerminalPair> terminals;
   try {
-    terminals = TerminalsToInstall(request.provider.folder, request.processor.folder);
-    journal.Note(Description(L"Provider", terminals->provider));
-    journal.Note(Description(L"Processor", terminals->processor));
-    const std::optional<ChartChoice> providerChart = CheckedChart(Side::Provider, request.provider, terminals->provider);
-    const std::optional<ChartChoice> processorChart =
-        CheckedChart(Side::Processor, request.processor, terminals->processor);
+    std::optional<ChartChoice> providerChart, processorChart;
+    closed.CheckClosingTerminals(request.closing, [&] {
+      terminals = TerminalsToInstall(request.provider.folder, request.processor.folder);
+      journal.Note(Description(L"Provider", terminals->provider));
+      journal.Note(Description(L"Processor", terminals->processor));
+      providerChart = CheckedChart(Side::Provider, request.provider, terminals->provider);
+      processorChart = CheckedChart(Side::Processor, request.processor, terminals->processor);
+    });
     InstallIntoTerminals(terminals->provider, providerChart, terminals->processor, processorChart, executableFolder,
                          journal);
   } catch (const RunRefused& refused) {
-    return {refused.AsRefusal(), {}};
+    return {refused.AsRefusal(), {}, {}};
   } catch (const InstallError& error) {
-    return {Refusal{FocusField::None, error.Message()}, {}};
+    return {Refusal{FocusField::None, error.Message()}, {}, {}};
   }
   if (!request.afterInstall) return {};
   try {
     request.afterInstall(terminals->provider, terminals->processor);
   } catch (const InstallError& error) {
-    return {std::nullopt, messages::InstalledWithoutUninstallEntry(error.Message())};
+    return {std::nullopt, messages::InstalledWithoutUninstallEntry(error.Message()), {}};
   }
   return {};
+}
+
+}  // namespace
+
+InstallOutcome CheckAndInstall(const InstallRequest& request, const std::wstring& executableFolder,
+                               RunJournal& journal) {
+  ClosedTerminals closed;
+  InstallOutcome outcome = CheckAndInstallClosing(request, executableFolder, journal, closed);
+  outcome.startedAgain = closed.StartAgain();
+  if (!outcome.startedAgain.empty()) journal.Note(outcome.startedAgain);
+  return outcome;
 }
 
 void InstallIntoTerminals(const Terminal& provider, const std::optional<ChartChoice>& providerChart,

@@ -10,6 +10,7 @@
 #include "../core/refusal.h"
 #include "../core/terminal_layout.h"
 #include "run_journal.h"
+#include "terminal_closing.h"
 
 namespace installer {
 
@@ -31,16 +32,19 @@ struct InstallRequest {
   // Called once both terminals are installed; may throw InstallError, which then only warns:
   // the terminals stay installed.
   std::function<void(const Terminal& provider, const Terminal& processor)> afterInstall;
+  TerminalClosing closing;  // without it, a running terminal is refused
 };
 
 struct InstallOutcome {
   std::optional<Refusal> refusal;  // refused, or failed part-way: not installed
   std::wstring warning;            // installed, but with this missing
+  std::wstring startedAgain;       // the terminals closed for the run and started again, one line each
 };
 
 // The checks in their order (TerminalsToInstall, then each wanted chart able to take the block,
 // provider first, then the queue folder fit for profiles), then the run. Each terminal is
-// resolved once.
+// resolved once. A terminal found running is closed when `closing` agrees, and every check runs
+// again; whatever the outcome, each terminal closed is started again afterwards.
 InstallOutcome CheckAndInstall(const InstallRequest& request, const std::wstring& executableFolder,
                                RunJournal& journal);
 

@@ -25,9 +25,11 @@ constexpr int ProcessorPath = 132;
 constexpr int PickPathBtn2 = 133;
 constexpr int InstallEADest = 134;
 constexpr int ChartList2 = 135;
+constexpr int WaitLabel = 136;  // which terminal the run waits for to close; empty otherwise
 constexpr int Label2 = 140;
 constexpr int CloseBtn = 141;
 constexpr int WarningLabel = 142;  // what an installation left out; empty when nothing
+constexpr int StartedLabel = 143;  // the terminals closed for the run and started again
 }  // namespace MainFormIds
 
 namespace SelectDirFrmIds {

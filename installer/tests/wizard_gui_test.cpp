@@ -358,8 +358,8 @@ TEST_F(WizardTest, AChartThatRunsAnotherExpertIsRefusedBeforeAnythingChanges) {
   EXPECT_EQ(FilesBelow(temp.Path()), before);
 }
 
-// A terminal left running would write its profiles back over the edited ones: nothing is touched
-// until it ends. A terminal.exe running from a folder not chosen runs throughout and stops nothing.
+// A terminal left running would write its profiles back over the edited ones: refused to close,
+// nothing is touched until it ends. A terminal.exe running from a folder not chosen runs throughout and stops nothing.
 TEST_F(WizardTest, ARunningChosenTerminalStopsTheRunUntilItEnds) {
   const RunningTerminal elsewhere(MakeTerminal(temp, L"elsewhere", {{L"e1.chr", ChartProfile("EURUSD")}}));
   const struct {
@@ -391,6 +391,8 @@ TEST_F(WizardTest, ARunningChosenTerminalStopsTheRunUntilItEnds) {
     ASSERT_EQ(Text(wizard.Control(id::ProcessorPath)), processor);
 
     wizard.Click(id::NextBtn2);
+    EXPECT_EQ(wizard.Answer(false).text, L"The Meta Trader 4 terminal in \"" + runningFolder +
+                                             L"\" is running. Close it, install, and start it again?");
     const auto message = wizard.TakeMessage();
     EXPECT_EQ(message.text, L"Close the Meta Trader 4 terminal running in \"" + runningFolder + L"\"");
     EXPECT_FALSE(message.icon);
@@ -427,6 +429,7 @@ TEST_F(WizardTest, ARunningTerminalIsFoundInTheInstallationFolderOfItsDataFolder
   ASSERT_EQ(ComboItems(wizard.Control(id::ChartList2)), std::vector<std::wstring>{L"GBPUSD (q1)"});
 
   wizard.Click(id::NextBtn2);
+  wizard.Answer(false);
   EXPECT_EQ(wizard.TakeMessage().text, L"Close the Meta Trader 4 terminal running in \"" + installation + L"\"");
   EXPECT_EQ(wizard.Focused(), wizard.Control(id::ProcessorPath));
   EXPECT_FALSE(FileExists(data / L"MQL4\\Libraries\\Quorbin.dll"));

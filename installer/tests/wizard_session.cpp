@@ -115,4 +115,13 @@ WizardSession::Message WizardSession::TakeMessage() {
   return message;
 }
 
+WizardSession::Message WizardSession::Answer(bool yes) {
+  const HWND box = AwaitMessageBox();
+  Message message{MessageBoxText(box), HasVisibleIcon(box)};
+  windriver::Click(Required(GetDlgItem(box, yes ? IDYES : IDNO), yes ? "Yes" : "No"));
+  // Another message may follow at once.
+  if (!WaitUntil([box] { return !IsWindow(box); })) throw std::runtime_error("question stays open");
+  return message;
+}
+
 bool WizardSession::MessageShowing() const { return FindMessageBox(program_.ProcessId()) != nullptr; }

@@ -43,6 +43,8 @@ class WizardSession {
     bool icon;
   };
   Message TakeMessage();
+  // A question: waits for it, reads it, clicks "Yes" or "No" and waits until it is gone.
+  Message Answer(bool yes);
   bool MessageShowing() const;
 
  private:

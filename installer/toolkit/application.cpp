@@ -62,6 +62,40 @@ int Application::Run(Form& mainForm) {
   }
 }
 
+bool Application::WaitFor(HANDLE object, DWORD milliseconds) {
+  const HWND main = Shared().mainWindow;
+  const bool disabled = main && IsWindow(main) && !EnableWindow(main, FALSE);
+  const HCURSOR waitCursor = LoadCursor(nullptr, IDC_WAIT);
+  const HCURSOR before = SetCursor(waitCursor);
+  const ULONGLONG deadline = GetTickCount64() + milliseconds;
+  bool signalled = false;
+  bool quit = false;
+  while (!quit) {
+    const ULONGLONG now = GetTickCount64();
+    const DWORD left = now < deadline ? static_cast<DWORD>(deadline - now) : 0;
+    const DWORD woke = MsgWaitForMultipleObjects(1, &object, FALSE, left, QS_ALLINPUT);
+    if (woke == WAIT_OBJECT_0) {
+      signalled = true;
+      break;
+    }
+    if (woke != WAIT_OBJECT_0 + 1) break;
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      if (message.message == WM_QUIT) {
+        // Left for the message loop, which ends on it.
+        PostQuitMessage(static_cast<int>(message.wParam));
+        quit = true;
+        break;
+      }
+      ProcessMessage(message);
+    }
+    SetCursor(waitCursor);
+  }
+  SetCursor(before);
+  if (disabled) EnableWindow(main, TRUE);
+  return signalled;
+}
+
 void Application::ProcessMessage(MSG& message) {
   const HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
   if (root && Form::IsForm(root) && IsDialogMessageW(root, &message)) return;

@@ -46,6 +46,10 @@ class Application {
   // Shows the main form and runs the message loop until it is closed. Returns the exit code.
   static int Run(Form& mainForm);
 
+  // Waits up to the milliseconds for the object to be signalled while the windows keep painting,
+  // with the wait cursor; the main window takes no input meanwhile. True when it was signalled.
+  static bool WaitFor(HANDLE object, DWORD milliseconds);
+
   // Keyboard navigation for the toolkit's forms, then the usual translation and dispatch.
   static void ProcessMessage(MSG& message);
 };

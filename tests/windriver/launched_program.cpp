@@ -14,7 +14,9 @@ UniqueHandle KillOnCloseJob() {
   UniqueHandle job(CreateJobObjectW(nullptr, nullptr));
   if (!job) throw std::runtime_error(SystemErrorText("CreateJobObject"));
   JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
-  limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+  // A program it starts may leave the job when it asks to, as the installer does for a terminal
+  // it starts again: that one outlives the installer, and its test ends it.
+  limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE | JOB_OBJECT_LIMIT_BREAKAWAY_OK;
   if (!SetInformationJobObject(job.Get(), JobObjectExtendedLimitInformation, &limits, sizeof limits))
     throw std::runtime_error(SystemErrorText("SetInformationJobObject"));
   return job;

@@ -1,6 +1,7 @@
 #pragma once
 // A program started for a test. It runs in a job object that kills it when the job's last handle
-// closes, so it also ends when the test process itself dies; the destructor ends it at once.
+// closes, so it also ends when the test process itself dies; the destructor ends it at once. A
+// program it starts with CREATE_BREAKAWAY_FROM_JOB leaves the job.
 
 #include <windows.h>
 

@@ -44,6 +44,11 @@ CommandLine UninstallAll(bool silent) {
   return line;
 }
 
+CommandLine ClosingTerminals(CommandLine line) {
+  line.closeTerminals = true;
+  return line;
+}
+
 void ExpectSameChart(const ChartOption& actual, const ChartOption& expected, const char* side) {
   EXPECT_EQ(actual.kind, expected.kind) << side;
   EXPECT_EQ(actual.name, expected.name) << side;
@@ -80,6 +85,14 @@ TEST(ParseCommandLine, ParsedOptionsOrTheFirstLineOfTheError) {
       {"missing both folders: /provider first", {L"/silent"}, L"Missing /provider=<folder>"},
       {"uninstall with no folder", {L"/uninstall", L"/silent"}, L"Missing /provider=<folder>, /processor=<folder> or /all"},
       {"uninstall from every listed terminal", {L"/ALL", L"/uninstall"}, UninstallAll(false)},
+      {"install closing running terminals", {L"/silent", L"/Close-Terminals", L"/provider=C:\\a", L"/processor=D:\\b"},
+       ClosingTerminals(Install(L"C:\\a", L"D:\\b"))},
+      {"uninstall closing running terminals", {L"/uninstall", L"/all", L"/silent", L"/close-terminals"},
+       ClosingTerminals(UninstallAll(true))},
+      {"closing terminals without /silent", {L"/close-terminals", L"/provider=C:\\a", L"/processor=D:\\b"},
+       L"Missing /silent or /uninstall"},
+      {"closing terminals takes no value", {L"/uninstall", L"/all", L"/close-terminals=yes"},
+       L"The option /close-terminals takes no value"},
       {"uninstall from every listed terminal, silently", {L"/uninstall", L"/all", L"/silent"}, UninstallAll(true)},
       {"every listed terminal and a folder", {L"/uninstall", L"/All", L"/processor=D:\\b"},
        L"The option /processor does not go with /All"},
@@ -132,6 +145,7 @@ TEST(ParseCommandLine, ParsedOptionsOrTheFirstLineOfTheError) {
     EXPECT_EQ(line->mode, expected.mode);
     EXPECT_EQ(line->silent, expected.silent);
     EXPECT_EQ(line->all, expected.all);
+    EXPECT_EQ(line->closeTerminals, expected.closeTerminals);
     EXPECT_EQ(line->provider, expected.provider);
     EXPECT_EQ(line->processor, expected.processor);
     ExpectSameChart(line->providerChart, expected.providerChart, "provider chart");

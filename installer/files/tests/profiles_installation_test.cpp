@@ -75,7 +75,7 @@ class ProfilesInstallationTest : public testing::Test {
                               const wchar_t* provider = L"Prov", const wchar_t* processor = L"Proc") const {
     RunJournal quiet;
     const auto folder = [this](const wchar_t* name) { return *name ? temp_ / name : std::wstring(); };
-    return CheckAndInstall({Side(folder(provider), providerChart), Side(folder(processor), processorChart), {}},
+    return CheckAndInstall({Side(folder(provider), providerChart), Side(folder(processor), processorChart), {}, {}},
                            temp_ / L"setup", quiet)
         .refusal;
   }
@@ -179,7 +179,7 @@ TEST_F(ProfilesInstallationTest, UncheckedBoxesSkipTheChartChecks) {
   RunJournal quiet;
   const auto unchecked = [](const Terminal&) { return ChartPick{}; };
   const std::optional<Refusal> problem =
-      CheckAndInstall({{temp_ / L"Prov", unchecked}, {temp_ / L"Proc", unchecked}, {}}, temp_ / L"setup", quiet)
+      CheckAndInstall({{temp_ / L"Prov", unchecked}, {temp_ / L"Proc", unchecked}, {}, {}}, temp_ / L"setup", quiet)
           .refusal;
   ASSERT_FALSE(problem) << win32::Utf8FromWide(problem->message);
   EXPECT_EQ(Bytes(L"Prov\\Profiles\\Trading\\chart01.chr"), RealisticProfile("GBPUSD", 1, OtherExpertBlock("MACD Sample")));

@@ -1,0 +1,107 @@
+#include "terminal_closing.h"
+
+#include <algorithm>
+
+#include "core/messages.h"
+#include "file_identity.h"
+#include "running_programs.h"
+#include "win32/unique_handle.h"
+
+namespace installer {
+namespace {
+
+struct WindowSearch {
+  DWORD processId;
+  std::vector<HWND> windows;
+};
+
+BOOL CALLBACK CollectMainWindow(HWND window, LPARAM found) {
+  auto& search = *reinterpret_cast<WindowSearch*>(found);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  if (owner == search.processId && IsWindowVisible(window) && !GetWindow(window, GW_OWNER))
+    search.windows.push_back(window);
+  return TRUE;
+}
+
+// The windows a person would close: the process's visible top-level windows that no other owns.
+std::vector<HWND> MainWindows(DWORD processId) {
+  WindowSearch search{processId, {}};
+  EnumWindows(CollectMainWindow, reinterpret_cast<LPARAM>(&search));
+  return search.windows;
+}
+
+struct OpenedTerminal {
+  win32::KernelHandle process;
+  DWORD processId;
+  ProcessStart start;
+};
+
+bool Ended(HANDLE process) { return WaitForSingleObject(process, 0) == WAIT_OBJECT_0; }
+
+}  // namespace
+
+TerminalRunning::TerminalRunning(std::wstring installationFolder, FocusField focus)
+    : RunRefused({focus, messages::CloseTerminal(installationFolder)}),
+      installationFolder_(std::move(installationFolder)) {}
+
+void ClosedTerminals::CheckClosingTerminals(const TerminalClosing& closing, const std::function<void()>& checks) {
+  for (;;) {
+    try {
+      checks();
+      return;
+    } catch (const TerminalRunning& running) {
+      const bool closedBefore = std::any_of(closedFolders_.begin(), closedFolders_.end(), [&](const std::wstring& folder) {
+        return SameFolder(folder, running.InstallationFolder());
+      });
+      if (closedBefore || !closing.agree || !closing.agree(running.InstallationFolder())) throw;
+      Close(closing, running);
+    }
+  }
+}
+
+void ClosedTerminals::Close(const TerminalClosing& closing, const TerminalRunning& running) {
+  const std::wstring& folder = running.InstallationFolder();
+  // Everything needed to start them again is read before any is asked to close.
+  std::vector<OpenedTerminal> terminals;
+  for (const RunningTerminalProcess& found : TerminalsRunningIn(folder)) {
+    win32::KernelHandle process(
+        OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, found.processId));
+    if (!process) throw running;
+    std::optional<ProcessStart> start = HowStarted(process.Get(), found.image);
+    if (!start) throw running;
+    terminals.push_back({std::move(process), found.processId, std::move(*start)});
+  }
+  closedFolders_.push_back(folder);
+  for (const OpenedTerminal& terminal : terminals) {
+    for (HWND window : MainWindows(terminal.processId)) PostMessageW(window, WM_CLOSE, 0, 0);
+  }
+  const DWORD deadline = GetTickCount() + kTerminalCloseWait;
+  bool allEnded = true;
+  for (OpenedTerminal& terminal : terminals) {
+    const DWORD now = GetTickCount();
+    const DWORD left = static_cast<LONG>(deadline - now) > 0 ? deadline - now : 0;
+    const bool ended = closing.wait ? closing.wait(terminal.process.Get(), left, folder)
+                                    : WaitForSingleObject(terminal.process.Get(), left) == WAIT_OBJECT_0;
+    if (ended || Ended(terminal.process.Get())) {
+      closed_.push_back({folder, std::move(terminal.start)});
+    } else {
+      allEnded = false;
+    }
+  }
+  if (!allEnded) throw RunRefused({running.AsRefusal().focus, messages::TerminalDidNotClose(folder)});
+}
+
+std::wstring ClosedTerminals::StartAgain() {
+  std::wstring said;
+  for (const Closed& terminal : closed_) {
+    const std::optional<std::wstring> problem = installer::StartAgain(terminal.start);
+    if (!said.empty()) said += L"\r\n";
+    said += problem ? messages::TerminalNotStartedAgain(terminal.installationFolder, *problem)
+                    : messages::TerminalStartedAgain(terminal.installationFolder);
+  }
+  closed_.clear();
+  return said;
+}
+
+}  // namespace installer

@@ -1,0 +1,176 @@
+// A terminal found running, on the scene of unicode_scene.h with a portable processor started as
+// "terminal.exe /portable": closed as a person closes it, only with consent, waited for, the run
+// made after it wrote its chart back, and started again as it was started; one that does not
+// close is not killed and nothing changes.
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/messages.h"
+#include "files/running_programs.h"
+#include "folder_files.h"
+#include "handles.h"
+#include "installed_programs.h"
+#include "program_run.h"
+#include "resources/control_ids.h"
+#include "running_terminal.h"
+#include "temp_folder.h"
+#include "unicode_scene.h"
+#include "win32/wide_text.h"
+#include "wizard_session.h"
+
+using namespace windriver;
+namespace id = MainFormIds;
+namespace messages = installer::messages;
+
+namespace {
+
+std::wstring Quoted(const std::wstring& text) { return L"\"" + text + L"\""; }
+
+class CloseTerminalsTest : public UnicodeSceneTest {
+ protected:
+  void SetUp() override {
+    UnicodeSceneTest::SetUp();
+    if (IsSkipped()) return;
+    ForgetInstalledPrograms();
+    MakePortableProcessor();
+  }
+
+  // The terminals started again belong to no test object: whatever they are, they end here.
+  void TearDown() override {
+    for (const std::wstring& folder : {Provider(), Processor()}) {
+      for (const installer::RunningTerminalProcess& found : installer::TerminalsRunningIn(folder)) {
+        const UniqueHandle process(OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, found.processId));
+        if (!process) continue;
+        TerminateProcess(process.Get(), 1);
+        WaitForSingleObject(process.Get(), 5000);
+      }
+    }
+    ForgetInstalledPrograms();
+  }
+
+  std::wstring Record() const { return temp / L"starts.txt"; }
+  std::wstring Chart() const { return Processor() + L"\\profiles\\default\\график.chr"; }
+  TerminalActing Portable(bool ignoreClose = false) const { return {Record(), Chart(), ignoreClose, L"/portable"}; }
+  std::wstring Folders() const { return L" /provider=" + Quoted(Provider()) + L" /processor=" + Quoted(Processor()); }
+
+  SilentRun Run(const std::wstring& arguments) const {
+    return RunWithoutWindows(exe, StartFolder(), arguments, temp / L"standard error.txt");
+  }
+
+  // The scene's files but the standard error's.
+  FolderFiles Scene() const {
+    FolderFiles files = FilesBelow(temp.Path());
+    files.erase(L"standard error.txt");
+    return files;
+  }
+
+  void PickBoth(WizardSession& wizard) const {
+    wizard.NextToOptions();
+    wizard.PickFolder(id::PickPatchBtn1, {L"交易终端"});
+    wizard.PickFolder(id::PickPathBtn2, {L"Мои терминалы", L"Классик"});
+    ASSERT_EQ(Text(wizard.Control(id::ProcessorPath)), Processor());
+  }
+
+  // The terminal ended, wrote its chart back, and the run's block came after: the chart as it
+  // wrote it is what the run edited. Then it ran again, as it was started.
+  void ExpectClosedEditedAndStartedAgain(const RunningTerminal& terminal, const std::string& block) const {
+    EXPECT_FALSE(terminal.IsRunning());
+    const std::string chart = ReadFileBytes(Chart());
+    const std::size_t writtenBack = chart.find(kWrittenBackLine);
+    ASSERT_NE(writtenBack, std::string::npos) << chart;
+    const std::size_t ours = chart.find(block);
+    ASSERT_NE(ours, std::string::npos) << chart;
+    EXPECT_LT(writtenBack, ours) << chart;
+
+    ASSERT_TRUE(WaitUntil([&] { return RunningTerminal::RecordedStarts(Record()).size() == 2; }));
+    const std::vector<RunningTerminal::Start> starts = RunningTerminal::RecordedStarts(Record());
+    EXPECT_EQ(starts[1].commandLine, starts[0].commandLine);
+    EXPECT_NE(starts[1].commandLine.find(L" /portable"), std::wstring::npos) << win32::Utf8FromWide(starts[1].commandLine);
+    EXPECT_EQ(starts[1].folder, Processor());
+    EXPECT_EQ(starts[0].folder, Processor());
+    EXPECT_EQ(installer::TerminalsRunningIn(Processor()).size(), 1u);
+  }
+};
+
+TEST_F(CloseTerminalsTest, AnsweredYesTheTerminalClosesBeforeTheRunAndRunsAgainAfterIt) {
+  RunningTerminal terminal(Processor(), Portable());
+  WizardSession wizard(exe, Terminals());
+  ASSERT_NO_FATAL_FAILURE(PickBoth(wizard));
+
+  wizard.Click(id::NextBtn2);
+  const WizardSession::Message question = wizard.Answer(true);
+  EXPECT_EQ(question.text, messages::CloseTerminalToInstall(Processor()));
+  EXPECT_EQ(question.text, L"The Meta Trader 4 terminal in \"" + Processor() +
+                               L"\" is running. Close it, install, and start it again?");
+  ASSERT_TRUE(WaitUntil([&] { return wizard.PageShown(id::Page3); }))
+      << (wizard.MessageShowing() ? wizard.TakeMessage().text : L"");
+  EXPECT_EQ(Text(wizard.Control(id::StartedLabel)), messages::TerminalStartedAgain(Processor()));
+  ExpectClosedEditedAndStartedAgain(terminal, "name=Quorbin\r\n");
+}
+
+TEST_F(CloseTerminalsTest, AnsweredNoTheRunIsRefusedAndNothingChanges) {
+  RunningTerminal terminal(Processor(), Portable());
+  const FolderFiles before = Scene();
+  WizardSession wizard(exe, Terminals());
+  ASSERT_NO_FATAL_FAILURE(PickBoth(wizard));
+
+  wizard.Click(id::NextBtn2);
+  EXPECT_EQ(wizard.Answer(false).text, messages::CloseTerminalToInstall(Processor()));
+  EXPECT_EQ(wizard.TakeMessage().text, messages::CloseTerminal(Processor()));
+  EXPECT_TRUE(wizard.PageShown(id::Page2));
+  EXPECT_EQ(wizard.Focused(), wizard.Control(id::ProcessorPath));
+  EXPECT_TRUE(terminal.IsRunning());
+  EXPECT_TRUE(Scene() == before);
+}
+
+// The wizard keeps answering while it waits: its label is read across processes, which needs its
+// message loop.
+TEST_F(CloseTerminalsTest, ATerminalThatIgnoresTheCloseIsRefusedAfterTheWaitAndKeepsRunning) {
+  RunningTerminal terminal(Processor(), Portable(true));
+  const FolderFiles before = Scene();
+  WizardSession wizard(exe, Terminals());
+  ASSERT_NO_FATAL_FAILURE(PickBoth(wizard));
+
+  wizard.Click(id::NextBtn2);
+  wizard.Answer(true);
+  EXPECT_TRUE(WaitUntil([&] { return Text(wizard.Control(id::WaitLabel)) == messages::WaitingForTerminal(Processor()); }));
+  EXPECT_FALSE(IsEnabled(wizard.Main()));
+  ASSERT_TRUE(WaitUntil([&] { return wizard.MessageShowing(); }, Milliseconds{90000}));
+  EXPECT_EQ(wizard.TakeMessage().text, L"The Meta Trader 4 terminal in \"" + Processor() + L"\" did not close");
+  EXPECT_EQ(Text(wizard.Control(id::WaitLabel)), L"");
+  EXPECT_TRUE(IsEnabled(wizard.Main()));
+  EXPECT_TRUE(terminal.IsRunning());
+  EXPECT_EQ(RunningTerminal::RecordedStarts(Record()).size(), 1u);
+  EXPECT_TRUE(Scene() == before);
+}
+
+// /close-terminals does what "Yes" does, without a window, for an installation and for an
+// uninstallation, which takes its block out of the chart the terminal wrote back again.
+TEST_F(CloseTerminalsTest, TheCommandLineClosesAndStartsAgainWithCloseTerminals) {
+  const RunningTerminal terminal(Processor(), Portable());
+  const SilentRun install = Run(L"/silent /close-terminals" + Folders());
+  EXPECT_EQ(install.exitCode, std::optional<DWORD>(0)) << install.standardError;
+  EXPECT_FALSE(install.windowAppeared);
+  EXPECT_EQ(install.standardError, win32::Utf8FromWide(messages::TerminalStartedAgain(Processor())) + "\r\n");
+  ASSERT_NO_FATAL_FAILURE(ExpectClosedEditedAndStartedAgain(terminal, "name=Quorbin\r\n"));
+
+  // The terminal started again by the installation is the one the uninstallation closes.
+  const SilentRun run = Run(L"/uninstall /silent /close-terminals /processor=" + Quoted(Processor()));
+  EXPECT_EQ(run.exitCode, std::optional<DWORD>(0)) << run.standardError;
+  EXPECT_NE(run.standardError.find(win32::Utf8FromWide(messages::TerminalStartedAgain(Processor()))), std::string::npos)
+      << run.standardError;
+  ASSERT_TRUE(WaitUntil([&] { return RunningTerminal::RecordedStarts(Record()).size() == 3; }));
+  const std::string chart = ReadFileBytes(Chart());
+  EXPECT_EQ(chart.find("name=Quorbin"), std::string::npos) << chart;
+  const std::size_t first = chart.find(kWrittenBackLine);
+  EXPECT_NE(chart.find(kWrittenBackLine, first + 1), std::string::npos) << chart;  // written back twice
+  EXPECT_EQ(installer::TerminalsRunningIn(Processor()).size(), 1u);
+}
+
+}  // namespace
