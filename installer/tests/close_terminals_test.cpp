@@ -22,6 +22,7 @@
 #include "temp_folder.h"
 #include "unicode_scene.h"
 #include "win32/wide_text.h"
+#include "window_driver.h"
 #include "wizard_session.h"
 
 using namespace windriver;
@@ -170,6 +171,35 @@ TEST_F(CloseTerminalsTest, TheCommandLineClosesAndStartsAgainWithCloseTerminals)
   EXPECT_EQ(chart.find("name=Quorbin"), std::string::npos) << chart;
   const std::size_t first = chart.find(kWrittenBackLine);
   EXPECT_NE(chart.find(kWrittenBackLine, first + 1), std::string::npos) << chart;  // written back twice
+  EXPECT_EQ(installer::TerminalsRunningIn(Processor()).size(), 1u);
+}
+
+// Without /silent the uninstallation asks, as the wizard does, and says which terminal runs again.
+TEST_F(CloseTerminalsTest, TheUninstallationAsksToCloseAndStartsAgain) {
+  const SilentRun install = Run(L"/silent" + Folders());
+  ASSERT_EQ(install.exitCode, std::optional<DWORD>(0)) << install.standardError;
+  const RunningTerminal terminal(Processor(), Portable());
+
+  LaunchedProgram uninstaller(exe, StartFolder(), L"/uninstall /processor=" + Quoted(Processor()));
+  const auto answer = [&](const std::wstring& expected, const wchar_t* button) {
+    const HWND box = WaitForMessageBox(uninstaller.ProcessId());
+    ASSERT_NE(box, nullptr) << win32::Utf8FromWide(expected);
+    WaitForIdle(box);
+    EXPECT_EQ(MessageBoxText(box), expected);
+    const HWND pressed = FindChildByText(box, button);
+    ASSERT_NE(pressed, nullptr);
+    Click(pressed);
+    ASSERT_TRUE(WaitUntil([box] { return !IsWindow(box); }));
+  };
+  ASSERT_NO_FATAL_FAILURE(answer(messages::UninstallQuestion({Processor()}), L"Yes"));
+  ASSERT_NO_FATAL_FAILURE(answer(messages::CloseTerminalToUninstall(Processor()), L"Yes"));
+  ASSERT_NO_FATAL_FAILURE(answer(L"Tessaline is removed\r\n" + messages::TerminalStartedAgain(Processor()), L"OK"));
+  EXPECT_EQ(uninstaller.WaitForExit(), std::optional<DWORD>(0));
+
+  const std::string chart = ReadFileBytes(Chart());
+  EXPECT_NE(chart.find(kWrittenBackLine), std::string::npos) << chart;
+  EXPECT_EQ(chart.find("name=Quorbin"), std::string::npos) << chart;
+  ASSERT_TRUE(WaitUntil([&] { return RunningTerminal::RecordedStarts(Record()).size() == 2; }));
   EXPECT_EQ(installer::TerminalsRunningIn(Processor()).size(), 1u);
 }
 
