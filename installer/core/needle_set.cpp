@@ -1,54 +1,91 @@
 #include "needle_set.h"
 
 #include <algorithm>
-#include <limits>
+#include <cstdint>
+#include <cstring>
 
 namespace installer {
 
 namespace {
 
-constexpr std::size_t kPairs = 1 << 16;
+using Word = std::size_t;  // the machine's word: 8 bytes at a time, or 4 on a 32-bit one
+constexpr Word kOnes = ~Word{0} / 0xFF;  // 0x0101...
+constexpr Word kHighs = kOnes * 0x80;    // 0x8080...
 
-std::size_t PairAt(std::string_view text, std::size_t last) {
-  return static_cast<unsigned char>(text[last - 1]) << 8 | static_cast<unsigned char>(text[last]);
+// How often a byte shows in profile text, roughly: lower-case words, digits and "key=value" lines
+// are everywhere; capitals and bytes above 127 are seldom.
+int Commonness(unsigned char byte) {
+  if ((byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9')) return 3;
+  if (byte == '=' || byte == '\r' || byte == '\n' || byte == ' ' || byte == '_' || byte == '<' || byte == '>' ||
+      byte == '/' || byte == '.' || byte == ',' || byte == '-' || byte == ':' || byte == '\\')
+    return 3;
+  if (byte >= 'A' && byte <= 'Z') return 1;
+  return byte >= 0x80 ? 1 : 2;
+}
+
+// Nonzero when some byte of `word` is the byte that fills `anchorWord`.
+Word HoldsByte(Word word, Word anchorWord) {
+  const Word x = word ^ anchorWord;
+  return (x - kOnes) & ~x & kHighs;
 }
 
 }  // namespace
 
-NeedleSet::NeedleSet(std::vector<std::string> needles) : needles_(std::move(needles)) {
-  if (needles_.empty()) return;
-  window_ = std::min_element(needles_.begin(), needles_.end(), [](const std::string& a, const std::string& b) {
-              return a.size() < b.size();
-            })->size();
-  // Short needles gain nothing from skipping; FoundIn compares at every place instead.
-  window_ = std::min<std::size_t>(window_, std::numeric_limits<std::uint16_t>::max());
-  if (window_ < 2) return;
-  shifts_.assign(kPairs, static_cast<std::uint16_t>(window_ - 1));
-  for (const std::string& needle : needles_) {
-    for (std::size_t last = 1; last < window_; ++last) {
-      std::uint16_t& shift = shifts_[PairAt(needle, last)];
-      shift = std::min(shift, static_cast<std::uint16_t>(window_ - 1 - last));
+NeedleSet::NeedleSet(std::vector<std::string> needles) {
+  for (std::string& bytes : needles) {
+    if (bytes.empty()) {
+      empty_ = true;
+      continue;
     }
+    std::size_t anchor = 0;
+    for (std::size_t i = 1; i < bytes.size(); ++i) {
+      if (Commonness(static_cast<unsigned char>(bytes[i])) < Commonness(static_cast<unsigned char>(bytes[anchor])))
+        anchor = i;
+    }
+    const Word anchorWord = kOnes * static_cast<unsigned char>(bytes[anchor]);
+    if (std::find(anchorWords_.begin(), anchorWords_.end(), anchorWord) == anchorWords_.end())
+      anchorWords_.push_back(anchorWord);
+    needles_.push_back({std::move(bytes), anchor});
   }
 }
 
-bool NeedleSet::FoundIn(std::string_view text) const {
-  if (needles_.empty()) return false;
-  if (shifts_.empty()) {
-    return std::any_of(needles_.begin(), needles_.end(),
-                       [text](const std::string& needle) { return text.find(needle) != std::string_view::npos; });
+bool NeedleSet::FoundAt(std::string_view text, std::size_t position) const {
+  const auto byte = static_cast<unsigned char>(text[position]);
+  for (const Needle& needle : needles_) {
+    if (static_cast<unsigned char>(needle.bytes[needle.anchor]) != byte || position < needle.anchor) continue;
+    if (text.substr(position - needle.anchor, needle.bytes.size()) == needle.bytes) return true;
   }
-  for (std::size_t last = window_ - 1; last < text.size();) {
-    const std::uint16_t shift = shifts_[PairAt(text, last)];
-    if (shift != 0) {
-      last += shift;
-      continue;
+  return false;
+}
+
+bool NeedleSet::FoundIn(std::string_view text) const {
+  if (empty_) return true;
+  if (needles_.empty()) return false;
+  std::size_t position = 0;
+  const auto scanWords = [&](auto holdsAnchor) {
+    for (; position + sizeof(Word) <= text.size(); position += sizeof(Word)) {
+      Word word;
+      std::memcpy(&word, text.data() + position, sizeof word);
+      if (holdsAnchor(word) == 0) continue;
+      for (std::size_t i = 0; i < sizeof(Word); ++i) {
+        if (FoundAt(text, position + i)) return true;
+      }
     }
-    const std::string_view rest = text.substr(last + 1 - window_);
-    for (const std::string& needle : needles_) {
-      if (rest.substr(0, needle.size()) == needle) return true;
-    }
-    ++last;
+    return false;
+  };
+  // Up to two anchors (our two experts) are tested without a loop over them.
+  const Word first = anchorWords_[0];
+  const Word second = anchorWords_[anchorWords_.size() > 1 ? 1 : 0];
+  const bool found = anchorWords_.size() <= 2
+                         ? scanWords([&](Word word) { return HoldsByte(word, first) | HoldsByte(word, second); })
+                         : scanWords([&](Word word) {
+                             Word hits = 0;
+                             for (const Word anchor : anchorWords_) hits |= HoldsByte(word, anchor);
+                             return hits;
+                           });
+  if (found) return true;
+  for (; position < text.size(); ++position) {
+    if (FoundAt(text, position)) return true;
   }
   return false;
 }

@@ -1,11 +1,10 @@
 #pragma once
 // Whether any of a few byte strings occurs in a text. Finding that a chart profile holds none of
-// our expert names is most of a run's reading, so the search skips ahead by nearly the shortest
-// needle's length wherever the last two bytes in view occur in no needle (a shift table keyed by
-// two bytes, as in the Wu-Manber search). Measured on chart profiles, two bytes beat three: the
-// three-byte key costs more per step than its longer skips save.
+// our expert names is most of a run's reading, so the text is not searched for the needles
+// themselves: it is scanned a machine word at a time for each needle's rarest byte (an upper-case
+// letter in "name=Quorbin"), and only where one turns up is the needle compared.
 
-#include <cstdint>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,9 +19,15 @@ class NeedleSet {
   bool FoundIn(std::string_view text) const;
 
  private:
-  std::vector<std::string> needles_;
-  std::size_t window_ = 0;             // the shortest needle's length
-  std::vector<std::uint16_t> shifts_;  // by the two bytes ending the window; 0: a needle may end there
+  struct Needle {
+    std::string bytes;
+    std::size_t anchor = 0;  // the index of its rarest byte
+  };
+  bool FoundAt(std::string_view text, std::size_t position) const;
+
+  std::vector<Needle> needles_;
+  std::vector<std::size_t> anchorWords_;  // each needle's rarest byte once, in every byte of a word
+  bool empty_ = false;                  // an empty needle: found anywhere
 };
 
 }  // namespace installer

@@ -51,18 +51,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, NeedleSetTest, testing::ValuesIn(kCases),
                            return name;
                          });
 
-// Texts and needles over a three-letter alphabet meet every shift and every near miss.
+// Needles over a small alphabet with one seldom byte, in texts mostly of a byte in no needle, meet
+// every near miss, anchors at every place in a needle, one to three distinct anchors, words holding
+// one anchor alone, and needles across word boundaries.
 TEST(NeedleSet, AgreesWithAPlainSearchOnRandomTexts) {
   std::mt19937 random(20261214);
-  const auto text = [&](std::size_t length) {
+  const auto text = [&](std::size_t length, unsigned filler) {
+    static const char kAlphabet[] = {'a', 'b', 'Q'};
     std::string made;
-    for (std::size_t i = 0; i < length; ++i) made += static_cast<char>('a' + random() % 3);
+    for (std::size_t i = 0; i < length; ++i) made += random() % 4 < filler ? '.' : kAlphabet[random() % 3];
     return made;
   };
-  for (int round = 0; round < 3000; ++round) {
+  for (int round = 0; round < 20000; ++round) {
     std::vector<std::string> needles;
-    for (int n = 0; n < 1 + static_cast<int>(random() % 3); ++n) needles.push_back(text(1 + random() % 6));
-    const std::string haystack = text(random() % 40);
+    for (int n = 0; n < 1 + static_cast<int>(random() % 4); ++n) needles.push_back(text(1 + random() % 6, 0));
+    const std::string haystack = text(random() % 60, random() % 4);
     const bool expected = std::any_of(needles.begin(), needles.end(), [&](const std::string& needle) {
       return haystack.find(needle) != std::string::npos;
     });

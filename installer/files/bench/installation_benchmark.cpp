@@ -29,7 +29,7 @@ struct Workload {
   int profilesPerTerminal;
   int rounds;
 };
-constexpr Workload kMeasured{500, 5};
+constexpr Workload kMeasured{500, 9};
 // A small run that shows the benchmark still works, for the test suite: --smoke.
 constexpr Workload kSmoke{20, 1};
 constexpr int kIndicators = 128;  // about 20 KB per profile
@@ -173,13 +173,21 @@ void Measure(const Workload& workload, int folders) {
   const double read = Median(reads);
   const double floor = Median(floors);
   const double run = Median(runs);
+  // Each round's run against its own floor and read, moments apart: the disk's and the host's
+  // moods, which change the times from round to round, then change both sides alike.
+  std::vector<double> toFloor;
+  std::vector<double> toRead;
+  for (std::size_t round = 0; round < runs.size(); ++round) {
+    toFloor.push_back(runs[round] / floors[round]);
+    toRead.push_back(runs[round] / reads[round]);
+  }
   std::printf("\nprofile folders per terminal: %d; profiles: %d, %.1f KB each; rounds: %d (medians)\n", folders,
               profiles, bytes / 1024.0 / profiles, workload.rounds);
   std::printf("bare read of all profiles: %8.1f ms  %7.1f us per profile\n", read, 1000.0 * read / profiles);
   std::printf("floor for the same work:   %8.1f ms  %7.1f us per profile\n", floor, 1000.0 * floor / profiles);
   std::printf("one installation run:      %8.1f ms  %7.1f us per profile\n", run, 1000.0 * run / profiles);
-  std::printf("run / floor:               %8.2f\n", run / floor);
-  std::printf("run / bare read:           %8.2f\n", run / read);
+  std::printf("run / floor:               %8.2f  (median of the rounds' own)\n", Median(toFloor));
+  std::printf("run / bare read:           %8.2f  (median of the rounds' own)\n", Median(toRead));
 }
 
 }  // namespace
