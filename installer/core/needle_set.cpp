@@ -63,11 +63,13 @@ bool NeedleSet::FoundIn(std::string_view text) const {
   if (needles_.empty()) return false;
   std::size_t position = 0;
   const auto scanWords = [&](auto holdsAnchor) {
-    for (; position + sizeof(Word) <= text.size(); position += sizeof(Word)) {
-      Word word;
-      std::memcpy(&word, text.data() + position, sizeof word);
-      if (holdsAnchor(word) == 0) continue;
-      for (std::size_t i = 0; i < sizeof(Word); ++i) {
+    // Two words a step: one test of both keeps the loop's own cost low.
+    constexpr std::size_t kStep = 2 * sizeof(Word);
+    for (; position + kStep <= text.size(); position += kStep) {
+      Word words[2];
+      std::memcpy(words, text.data() + position, sizeof words);
+      if ((holdsAnchor(words[0]) | holdsAnchor(words[1])) == 0) continue;
+      for (std::size_t i = 0; i < kStep; ++i) {
         if (FoundAt(text, position + i)) return true;
       }
     }
