@@ -14,9 +14,9 @@
 
 namespace installer {
 
-ProfileEdits::Edit* ProfileEdits::Find(const std::wstring& path) {
-  for (Edit& edit : edits_) {
-    if (win32::SameFileName(edit.path, path)) return &edit;
+ProfileEdits::Edit* ProfileEdits::Find(const std::wstring& path, std::size_t planned) {
+  for (std::size_t i = 0; i < planned; ++i) {
+    if (win32::SameFileName(edits_[i].path, path)) return &edits_[i];
   }
   return nullptr;
 }
@@ -27,13 +27,15 @@ void ProfileEdits::RemoveExperts(const Terminal& terminal, const std::vector<std
   std::vector<std::string> nameLines;
   for (const std::string& expert : expertNames) nameLines.push_back("name=" + expert);
   const NeedleSet named(std::move(nameLines));
+  // Each profile comes up once below: only edits planned before this call can hold it.
+  const std::size_t planned = edits_.size();
   for (const std::wstring& folder : ProfileFolders(terminal)) {
     for (const std::wstring& name : ChartProfileNames(folder)) {
       const std::wstring path = PathIn(folder, name);
-      Edit* planned = Find(path);
+      Edit* earlier = Find(path, planned);
       Lines lines;
-      if (planned) {
-        lines = planned->lines;
+      if (earlier) {
+        lines = earlier->lines;
       } else {
         const std::string bytes = ReadProfileBytes(path);
         if (!named.FoundIn(bytes)) continue;
@@ -42,8 +44,8 @@ void ProfileEdits::RemoveExperts(const Terminal& terminal, const std::vector<std
       bool removed = false;
       for (const std::string& expert : expertNames) removed = RemoveExpertBlock(lines, expert) || removed;
       if (!removed) continue;
-      if (planned) {
-        planned->lines = std::move(lines);
+      if (earlier) {
+        earlier->lines = std::move(lines);
       } else {
         edits_.push_back({&terminal, path, std::move(lines)});
       }
@@ -52,7 +54,7 @@ void ProfileEdits::RemoveExperts(const Terminal& terminal, const std::vector<std
 }
 
 void ProfileEdits::Append(const Terminal& terminal, const std::wstring& chartProfilePath, const Lines& block) {
-  Edit* planned = Find(chartProfilePath);
+  Edit* planned = Find(chartProfilePath, edits_.size());
   Lines lines = planned ? planned->lines : ReadProfile(chartProfilePath);
   if (!InsertBeforeLastChartEnd(lines, block)) return;
   if (planned) {

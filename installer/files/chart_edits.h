@@ -40,7 +40,8 @@ class ProfileEdits {
     Lines lines;
   };
   void Append(const Terminal& terminal, const std::wstring& chartProfilePath, const Lines& block);
-  Edit* Find(const std::wstring& path);
+  // Among the first `planned` edits: those of earlier calls.
+  Edit* Find(const std::wstring& path, std::size_t planned);
 
   std::vector<Edit> edits_;
 };

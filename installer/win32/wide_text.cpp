@@ -47,7 +47,9 @@ std::string Utf8FromWide(std::wstring_view text) { return NarrowFromWide(text, C
 std::wstring WideFromUtf8(std::string_view text) { return WideFrom(text, CP_UTF8, 0).value_or(std::wstring()); }
 
 bool SameFileName(std::wstring_view first, std::wstring_view second) {
-  return CompareStringOrdinal(first.data(), static_cast<int>(first.size()), second.data(),
+  // Case is folded one UTF-16 unit for one: names of other lengths never match.
+  return first.size() == second.size() &&
+         CompareStringOrdinal(first.data(), static_cast<int>(first.size()), second.data(),
                               static_cast<int>(second.size()), TRUE) == CSTR_EQUAL;
 }
 
