@@ -39,18 +39,25 @@ std::optional<std::wstring> OriginFolder(const std::wstring& dataFolder) {
   return TrimmedFolderName(*text);
 }
 
+std::vector<std::wstring> DataFolderCandidates(const std::wstring& applicationData) {
+  std::vector<std::wstring> folders;
+  if (applicationData.empty()) return folders;
+  const std::wstring terminals = applicationData + L"\\MetaQuotes\\Terminal";
+  for (win32::FindEnumeration entries(PathIn(terminals, L"*")); entries.Current(); entries.Next()) {
+    if (entries.IsFolder()) folders.push_back(PathIn(terminals, entries.Current()->cFileName));
+  }
+  return folders;
+}
+
 std::optional<std::wstring> FindDataFolder(const std::wstring& installationFolder,
                                            const std::wstring& applicationData) {
   if (applicationData.empty()) return std::nullopt;
   const std::optional<std::wstring> wantedName = TrimmedFolderName(installationFolder);
   if (!wantedName) return std::nullopt;
 
-  const std::wstring terminals = applicationData + L"\\MetaQuotes\\Terminal";
   std::optional<std::wstring> newest;
   ULONGLONG newestTime = 0;
-  for (win32::FindEnumeration entries(PathIn(terminals, L"*")); entries.Current(); entries.Next()) {
-    if (!entries.IsFolder()) continue;
-    const std::wstring dataFolder = PathIn(terminals, entries.Current()->cFileName);
+  for (const std::wstring& dataFolder : DataFolderCandidates(applicationData)) {
     const std::optional<std::wstring> origin = OriginFolder(dataFolder);
     if (!origin || !win32::SameFileName(*origin, *wantedName)) continue;
     const Terminal candidate = DataFolderTerminal(installationFolder, installationFolder, dataFolder);

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "win32/long_path.h"
+#include "win32/registry_text.h"
 #include "win32/unique_handle.h"
 
 namespace installer {
@@ -19,17 +20,10 @@ win32::RegistryKey OpenKey(HKEY parent, const wchar_t* name, REGSAM access) {
   return win32::RegistryKey(opened);
 }
 
-// The value as text; "" when it is missing or no text. A REG_EXPAND_SZ value comes expanded: asking
-// for REG_SZ takes it, while asking for REG_EXPAND_SZ without RRF_NOEXPAND is refused.
+// The value as text; "" when it is missing or no text (REG_EXPAND_SZ comes expanded).
 std::wstring TextValue(HKEY key, const wchar_t* name) {
-  constexpr DWORD kTypes = RRF_RT_REG_SZ;
-  DWORD size = 0;
-  if (RegGetValueW(key, nullptr, name, kTypes, nullptr, nullptr, &size) != ERROR_SUCCESS) return {};
-  std::wstring value(size / sizeof(wchar_t) + 1, L'\0');
-  size = static_cast<DWORD>(value.size() * sizeof(wchar_t));
-  if (RegGetValueW(key, nullptr, name, kTypes, nullptr, value.data(), &size) != ERROR_SUCCESS) return {};
-  value.resize(value.find(L'\0'));
-  return value;
+  std::vector<std::wstring> texts = win32::RegistryTexts(key, name, RRF_RT_REG_SZ);
+  return texts.empty() ? std::wstring() : std::move(texts.front());
 }
 
 // Setups write the folder in quotes now and then, or with blanks around it.

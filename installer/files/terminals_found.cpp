@@ -10,7 +10,6 @@
 #include "installed_program_folders.h"
 #include "running_programs.h"
 #include "terminal_resolution.h"
-#include "win32/find_enumeration.h"
 #include "win32/long_path.h"
 #include "win32/wide_text.h"
 
@@ -30,20 +29,17 @@ bool IsSharedFolder(const std::wstring& name) {
 
 bool HoldsTerminal(const std::wstring& folder) { return IsFile(PathIn(folder, kTerminalProgram)); }
 
+std::wstring LastName(const std::wstring& path) { return path.substr(path.rfind(L'\\') + 1); }
+
 // The installation folders that data folders name, as their origin.txt spells them.
 std::vector<std::wstring> NamedByDataFolders(const std::wstring& applicationData) {
   std::vector<std::wstring> folders;
-  if (applicationData.empty()) return folders;
-  const std::wstring terminals = applicationData + L"\\MetaQuotes\\Terminal";
-  for (win32::FindEnumeration entries(PathIn(terminals, L"*")); entries.Current(); entries.Next()) {
-    if (!entries.IsFolder() || IsSharedFolder(entries.Current()->cFileName)) continue;
-    if (std::optional<std::wstring> origin = OriginFolder(PathIn(terminals, entries.Current()->cFileName)))
-      folders.push_back(std::move(*origin));
+  for (const std::wstring& dataFolder : DataFolderCandidates(applicationData)) {
+    if (IsSharedFolder(LastName(dataFolder))) continue;
+    if (std::optional<std::wstring> origin = OriginFolder(dataFolder)) folders.push_back(std::move(*origin));
   }
   return folders;
 }
-
-std::wstring LastName(const std::wstring& path) { return path.substr(path.rfind(L'\\') + 1); }
 
 FoundTerminal Sighting(const std::wstring& installationFolder, bool running, const std::wstring& applicationData) {
   const std::optional<Terminal> terminal = ResolveTerminal(installationFolder, applicationData);

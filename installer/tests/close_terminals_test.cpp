@@ -31,8 +31,6 @@ namespace messages = installer::messages;
 
 namespace {
 
-std::wstring Quoted(const std::wstring& text) { return L"\"" + text + L"\""; }
-
 class CloseTerminalsTest : public UnicodeSceneTest {
  protected:
   void SetUp() override {

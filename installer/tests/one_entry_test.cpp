@@ -30,8 +30,6 @@ using namespace windriver;
 
 namespace {
 
-std::wstring Quoted(const std::wstring& text) { return L"\"" + text + L"\""; }
-
 std::string Said(const std::wstring& message) { return win32::Utf8FromWide(message) + "\r\n"; }
 
 // Everything of a terminal but its Tessaline folder, whose backups stay after an uninstallation.

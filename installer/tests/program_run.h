@@ -17,3 +17,6 @@ struct SilentRun {
 // one is named, its standard output to outputFile, and watches for a window of it until it ends.
 SilentRun RunWithoutWindows(const std::wstring& exe, const std::wstring& startFolder, const std::wstring& arguments,
                             const std::wstring& errorFile, const std::wstring& outputFile = {});
+
+// A folder or program as a command line takes it: in double quotes.
+inline std::wstring Quoted(const std::wstring& text) { return L"\"" + text + L"\""; }

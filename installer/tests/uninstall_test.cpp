@@ -23,8 +23,6 @@ using namespace windriver;
 
 namespace {
 
-std::wstring Quoted(const std::wstring& text) { return L"\"" + text + L"\""; }
-
 // The scene with a processor that has its own stdlib.ex4, which an installation replaces.
 class UninstallTest : public UnicodeSceneTest {
  protected:

@@ -19,6 +19,7 @@
 #include "win32/executable_path.h"
 #include "win32/known_folders.h"
 #include "win32/long_path.h"
+#include "win32/registry_text.h"
 #include "win32/unique_handle.h"
 
 namespace installer {
@@ -54,22 +55,7 @@ void SetNumber(HKEY key, const wchar_t* name, DWORD value) {
 
 // The strings of a REG_SZ or REG_MULTI_SZ value; nothing when it is missing.
 std::vector<std::wstring> Texts(HKEY key, const wchar_t* name) {
-  DWORD size = 0;
-  constexpr DWORD kTypes = RRF_RT_REG_SZ | RRF_RT_REG_MULTI_SZ;
-  if (RegGetValueW(key, nullptr, name, kTypes, nullptr, nullptr, &size) != ERROR_SUCCESS) return {};
-  std::wstring value(size / sizeof(wchar_t) + 1, L'\0');
-  size = static_cast<DWORD>(value.size() * sizeof(wchar_t));
-  if (RegGetValueW(key, nullptr, name, kTypes, nullptr, value.data(), &size) != ERROR_SUCCESS) return {};
-  value.resize(size / sizeof(wchar_t));
-  std::vector<std::wstring> texts;
-  for (std::size_t start = 0; start < value.size();) {
-    const std::size_t end = value.find(L'\0', start);
-    if (end == start) break;
-    texts.push_back(value.substr(start, end - start));
-    if (end == std::wstring::npos) break;
-    start = end + 1;
-  }
-  return texts;
+  return win32::RegistryTexts(key, name, RRF_RT_REG_SZ | RRF_RT_REG_MULTI_SZ);
 }
 
 std::wstring Text(HKEY key, const wchar_t* name) {
