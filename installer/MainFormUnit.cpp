@@ -172,7 +172,7 @@ installer::InstallOutcome TMainForm::RunInstallation() {
   }
   installer::RunJournal unrecorded;
   installer::InstallRequest request{SideOf(ProviderPath, InstallEASrc, ChartList1),
-                                    SideOf(ProcessorPath, InstallEADest, ChartList2), installer::RegisterUninstall, {}};
+                                    SideOf(ProcessorPath, InstallEADest, ChartList2), installer::UninstallEntryListing(), {}};
   request.closing.agree = [](const std::wstring& folder) {
     return Application::AskYesNo(installer::messages::CloseTerminalToInstall(folder));
   };

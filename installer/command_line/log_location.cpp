@@ -4,7 +4,9 @@
 #include "core/messages.h"
 #include "core/terminal_layout.h"
 #include "files/file_identity.h"
+#include "files/install_error.h"
 #include "files/terminal_resolution.h"
+#include "uninstall/registration.h"
 #include "win32/long_path.h"
 #include "win32/wide_text.h"
 
@@ -12,12 +14,27 @@ namespace installer {
 
 namespace {
 
-std::vector<std::wstring> FoldersTheRunUses(const CommandLine& commandLine, const std::wstring& executableFolder) {
-  std::vector<std::wstring> folders{PathIn(executableFolder, L"Files")};
+// Every terminal the run may touch: the folders given, and with /all every listed terminal.
+std::vector<Terminal> TerminalsTheRunUses(const CommandLine& commandLine) {
+  std::vector<Terminal> terminals;
   for (const std::optional<std::wstring>* chosen : {&commandLine.provider, &commandLine.processor}) {
     if (!*chosen) continue;
-    const std::optional<Terminal> terminal = ResolveTerminal(**chosen);
-    if (!terminal) continue;
+    if (std::optional<Terminal> terminal = ResolveTerminal(**chosen)) terminals.push_back(std::move(*terminal));
+  }
+  if (commandLine.all) {
+    try {
+      for (const ListedTerminal& listed : ListedTerminals()) terminals.push_back(listed.terminal);
+    } catch (const InstallError&) {
+      // Without the list the uninstallation refuses on its own, before it writes a line.
+    }
+  }
+  return terminals;
+}
+
+std::vector<std::wstring> FoldersTheRunUses(const CommandLine& commandLine, const std::wstring& executableFolder) {
+  std::vector<std::wstring> folders{PathIn(executableFolder, L"Files")};
+  for (const Terminal& listed : TerminalsTheRunUses(commandLine)) {
+    const Terminal* terminal = &listed;
     for (std::wstring folder : {terminal->ExpertsFolder(), terminal->LibrariesFolder(), terminal->QueueFolder(),
                                 terminal->ProfilesFolder(), PathIn(terminal->dataFolder, kTessalineFolder)}) {
       folders.push_back(std::move(folder));

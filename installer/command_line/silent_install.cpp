@@ -52,7 +52,7 @@ int InstallSilently(const CommandLine& commandLine, const std::wstring& executab
   log->Note(L"Provider \"" + commandLine.provider.value_or(L"") + L"\"");
   log->Note(L"Processor \"" + commandLine.processor.value_or(L"") + L"\"");
   InstallRequest request{SideOf(commandLine.provider, commandLine.providerChart),
-                         SideOf(commandLine.processor, commandLine.processorChart), RegisterUninstall, {}};
+                         SideOf(commandLine.processor, commandLine.processorChart), UninstallEntryListing(), {}};
   if (commandLine.closeTerminals) request.closing.agree = [](const std::wstring&) { return true; };
   const InstallOutcome outcome = CheckAndInstall(request, executableFolder, *log);
   // The log has heard of the terminals started again from the run.

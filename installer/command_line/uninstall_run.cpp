@@ -12,7 +12,6 @@
 #include "files/file_kinds.h"
 #include "files/file_identity.h"
 #include "files/install_error.h"
-#include "files/install_record_file.h"
 #include "files/terminal_closing.h"
 #include "files/terminal_resolution.h"
 #include "files/uninstall.h"
@@ -78,16 +77,20 @@ UninstallPlan GivenTerminals(const std::vector<std::wstring>& folders) {
   return plan;
 }
 
-// Refused while a terminal runs, or when a record cannot be read: an unreadable record of any
-// terminal stops the whole uninstallation before its first change.
-void CheckUninstall(const UninstallPlan& plan, RunJournal& journal) {
+// Refused while a terminal runs. A record that cannot be read refuses its own terminal only,
+// in UninstallFromTerminal, before that terminal's first change.
+void CheckUninstall(const UninstallPlan& plan) {
   for (const Terminal& terminal : plan.terminals) RefuseRunning(terminal, FocusField::None);
-  for (const Terminal& terminal : plan.terminals) ReadInstallRecordOrRefuse(terminal, journal);
 }
 
-// The sentence that tells how it went. Each terminal leaves the list as soon as it is done, so
-// that a failure part-way keeps the rest listed.
-std::wstring Uninstall(const UninstallPlan& plan, RunJournal& journal) {
+struct UninstallOutcome {
+  std::wstring message;
+  bool allRemoved = true;
+};
+
+// Each terminal on its own: one that is refused or fails (and is put back) stays listed and is
+// named with its reason; the others are uninstalled and leave the list as soon as they are done.
+UninstallOutcome Uninstall(const UninstallPlan& plan, RunJournal& journal) {
   std::vector<std::wstring> vanished;
   for (const Terminal& terminal : plan.vanished) {
     journal.Note(L"Skipped \"" + terminal.chosenFolder + L"\": its folder \"" + terminal.dataFolder +
@@ -96,12 +99,19 @@ std::wstring Uninstall(const UninstallPlan& plan, RunJournal& journal) {
   }
   UnlistTerminals(plan.vanished);
   std::vector<TerminalUninstall> results;
+  std::vector<TerminalNotRemoved> notRemoved;
   for (const Terminal& terminal : plan.terminals) {
     journal.Note(L"Uninstalling from \"" + terminal.chosenFolder + L"\" (data folder \"" + terminal.dataFolder + L"\")");
-    results.push_back({terminal.chosenFolder, UninstallFromTerminal(terminal, journal)});
+    try {
+      results.push_back({terminal.chosenFolder, UninstallFromTerminal(terminal, journal)});
+    } catch (const InstallError& error) {
+      journal.Note(L"Not removed from \"" + terminal.chosenFolder + L"\": " + error.Message());
+      notRemoved.push_back({terminal.chosenFolder, error.Message()});
+      continue;
+    }
     UnlistTerminals({terminal});
   }
-  return UninstallMessage(results, vanished);
+  return {UninstallMessage(results, vanished, notRemoved), notRemoved.empty()};
 }
 
 }  // namespace
@@ -149,9 +159,11 @@ int UninstallFromCommandLine(const CommandLine& commandLine) {
     std::optional<UninstallPlan> plan;
     closed.CheckClosingTerminals(closing, [&] {
       plan = listedPlan ? *listedPlan : GivenTerminals(GivenFolders(commandLine));
-      CheckUninstall(*plan, *log);
+      CheckUninstall(*plan);
     });
-    outcome = Uninstall(*plan, *log);
+    const UninstallOutcome done = Uninstall(*plan, *log);
+    outcome = done.message;
+    if (!done.allRemoved) exitCode = kRefused;
     log->Note(outcome);
   } catch (const InstallError& error) {
     outcome = error.Message();

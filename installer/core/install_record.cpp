@@ -144,7 +144,7 @@ void AddOnce(std::vector<std::string>& names, const std::string& name) {
 }  // namespace
 
 std::string InstallRecordText(const InstallRecord& record) {
-  Lines lines{kComment};
+  Lines lines{"Files=" + DecimalText(record.size()), kComment};
   for (const RecordedFile& file : record) {
     lines.push_back("");
     lines.push_back("[" + file.path + "]");
@@ -169,6 +169,7 @@ ParsedInstallRecord ParseInstallRecord(std::string_view bytes) {
       !TrimLine(std::string_view(*body).substr(lastEnd == std::string::npos ? 0 : lastEnd + 1)).empty();
   std::vector<Section> sections;
   bool lastLineInSection = false;  // the last line that is not blank belongs to the last section
+  std::optional<std::uint64_t> sectionCount;
   for (const std::string& rawLine : SplitLines(*body)) {
     const std::string_view line = TrimLine(rawLine);
     const std::size_t equals = line.find('=');
@@ -188,7 +189,9 @@ ParsedInstallRecord ParseInstallRecord(std::string_view bytes) {
       section.untrusted = !IsPlainRelativePath(section.name);
       lastLineInSection = true;
     } else if (equals != std::string_view::npos && IsKeyName(TrimLine(line.substr(0, equals)))) {
-      // Keys before the first section belong to nothing we use.
+      // Keys before the first section belong to the record as a whole.
+      const std::string_view key = TrimLine(line.substr(0, equals));
+      if (sections.empty() && EqualsIgnoringCase(key, "Files")) sectionCount = ParseSize(TrimLine(line.substr(equals + 1)));
       if (!sections.empty()) {
         TakeKey(sections.back(), TrimLine(line.substr(0, equals)), TrimLine(line.substr(equals + 1)));
         lastLineInSection = true;
@@ -198,6 +201,8 @@ ParsedInstallRecord ParseInstallRecord(std::string_view bytes) {
       parsed.state = RecordState::Unreadable;
     }
   }
+  // More sections than counted are a hand's additions; fewer, a record cut short at a line end.
+  if (sectionCount && sections.size() < *sectionCount) parsed.state = RecordState::Unreadable;
   if (cutShort) {
     parsed.state = RecordState::Unreadable;
     if (lastLineInSection) sections.back().untrusted = true;
@@ -210,6 +215,7 @@ ParsedInstallRecord ParseInstallRecord(std::string_view bytes) {
       continue;
     }
     AddOnce(parsed.skippedSections, section.name);
+    if (IsPlainRelativePath(section.name)) AddOnce(parsed.skippedPaths, section.name);
     if (IsPlainRelativePath(section.file.original)) AddOnce(parsed.skippedOriginals, section.file.original);
   }
   return parsed;

@@ -1,7 +1,12 @@
 #pragma once
 // The install record, <terminal folder>\Tessaline\installed.ini: what Tessaline placed in a
 // terminal, so that an uninstallation removes exactly that and puts back what it replaced.
-// Written as plain 8-bit INI text with CR LF ends, one section per file:
+// Written as plain 8-bit INI text with CR LF ends: the number of sections first, so that a
+// record cut short at a line end still shows it lost some (versions before it read that line as
+// a key outside any section, and records without it are still read), then one section per file:
+//
+//   Files=1
+//   ; Files that Tessaline placed ...
 //
 //   [MQL4\Libraries\StdLib.ex4]
 //   Size=1234
@@ -57,6 +62,9 @@ struct ParsedInstallRecord {
   // Original= of skipped sections, where it is a plain relative path: a folder that may still
   // hold an original, so no rotation removes it.
   std::vector<std::string> skippedOriginals;
+  // Skipped sections whose name is a plain relative path: a file of the terminal that may be ours,
+  // or may hide the trader's, with nothing trusted to tell which.
+  std::vector<std::string> skippedPaths;
 };
 
 // Takes UTF-8 with or without a byte-order mark, UTF-16 with one (or LE without, as
@@ -66,7 +74,7 @@ struct ParsedInstallRecord {
 // plain relative path, since the uninstallation deletes and overwrites what the record names;
 // a section twice; a key twice; a missing or malformed Size or Sha256.
 // Unreadable: empty, undecodable, holding a NUL, cut short (a last line with no line end, which
-// records always have), or a line that is neither a section, a key, a note nor blank (garbage,
+// records always have, or fewer sections than its Files= line says), or a line that is neither a section, a key, a note nor blank (garbage,
 // appended log lines).
 ParsedInstallRecord ParseInstallRecord(std::string_view bytes);
 

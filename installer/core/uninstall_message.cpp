@@ -34,17 +34,23 @@ std::wstring UninstallMessage(const std::vector<UninstallResult>& results) {
 }
 
 std::wstring UninstallMessage(const std::vector<TerminalUninstall>& terminals,
-                              const std::vector<std::wstring>& vanishedFolders) {
+                              const std::vector<std::wstring>& vanishedFolders,
+                              const std::vector<TerminalNotRemoved>& notRemoved) {
   std::vector<UninstallResult> removed;
+  std::vector<std::wstring> removedFrom;
   std::vector<std::wstring> neverInstalled;
   for (const TerminalUninstall& terminal : terminals) {
     if (terminal.result.installed) {
       removed.push_back(terminal.result);
+      removedFrom.push_back(terminal.folder);
     } else {
       neverInstalled.push_back(terminal.folder);
     }
   }
-  std::wstring message = removed.empty() ? L"" : L"Tessaline is removed";
+  // Beside a terminal it is not removed from, "removed" must say where.
+  std::wstring message = removed.empty()         ? L""
+                         : notRemoved.empty()    ? L"Tessaline is removed"
+                                                 : L"Tessaline is removed from " + QuotedList(removedFrom);
   if (!neverInstalled.empty()) {
     message += (message.empty() ? L"Tessaline was" : L"; it was") + std::wstring(L" never installed in ") +
                QuotedList(neverInstalled);
@@ -54,6 +60,10 @@ std::wstring UninstallMessage(const std::vector<TerminalUninstall>& terminals,
     message += (message.empty() ? L"These" : L"; these") +
                std::wstring(L" folders no longer exist, so nothing was removed from them: ") +
                QuotedList(vanishedFolders);
+  }
+  for (const TerminalNotRemoved& terminal : notRemoved) {
+    message += (message.empty() ? L"" : L"\r\n") + std::wstring(L"Tessaline is not removed from ") +
+               QuotedList({terminal.folder}) + L": " + terminal.reason;
   }
   return message.empty() ? L"Tessaline is in no terminal" : message;
 }

@@ -21,6 +21,12 @@ struct TerminalUninstall {
   UninstallResult result;
 };
 
+// A terminal whose uninstallation was refused or failed (and was put back), and why.
+struct TerminalNotRemoved {
+  std::wstring folder;
+  std::wstring reason;
+};
+
 // "Tessaline is removed", followed for the files left in place by
 // "; changed since installing, these files stay: "<path>", "<path>"" and
 // "; their originals are missing from the backup, so these files stay: "<path>"".
@@ -32,7 +38,10 @@ std::wstring UninstallMessage(const std::vector<UninstallResult>& results);
 // "it was never installed in "<folder>"" for the others; and for terminals skipped because their
 // folder no longer exists, "these folders no longer exist, so nothing was removed from them:
 // "<folder>"". "Tessaline is in no terminal" when there was none at all.
+// With terminals not removed, "removed" names where: "Tessaline is removed from "<folder>"", and
+// each of them follows on a line of its own, "Tessaline is not removed from "<folder>": <reason>".
 std::wstring UninstallMessage(const std::vector<TerminalUninstall>& terminals,
-                              const std::vector<std::wstring>& vanishedFolders);
+                              const std::vector<std::wstring>& vanishedFolders,
+                              const std::vector<TerminalNotRemoved>& notRemoved = {});
 
 }  // namespace installer

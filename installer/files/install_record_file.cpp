@@ -10,6 +10,7 @@
 #include "install_error.h"
 #include "local_stamp.h"
 #include "profile_file.h"
+#include "run_changes.h"
 #include "system_error.h"
 #include "win32/find_enumeration.h"
 #include "win32/long_path.h"
@@ -21,19 +22,6 @@ namespace {
 
 // Another run may set records aside meanwhile; past this many names something is wrong.
 constexpr int kAsideNameTries = 1000;
-
-std::wstring SetAside(const Terminal& terminal) {
-  const std::wstring record = InstallRecordPath(terminal);
-  const std::wstring folder = PathIn(terminal.dataFolder, kTessalineFolder);
-  const std::wstring stamp = LocalStamp();
-  for (int attempt = 1;; ++attempt) {
-    const std::wstring aside = PathIn(folder, kUnreadableRecordPrefix + BackupFolderName(stamp, attempt));
-    if (MoveFileExW(win32::LongPath(record).c_str(), win32::LongPath(aside).c_str(), MOVEFILE_WRITE_THROUGH))
-      return aside;
-    const DWORD error = GetLastError();
-    if (error != ERROR_ALREADY_EXISTS || attempt >= kAsideNameTries) throw CannotCreateFile(aside, error);
-  }
-}
 
 void NoteSkipped(const ParsedInstallRecord& parsed, const std::wstring& path, RunJournal& journal) {
   for (const std::string& section : parsed.skippedSections) {
@@ -49,22 +37,44 @@ bool HasInstallRecord(const Terminal& terminal) { return IsFile(InstallRecordPat
 
 ParsedInstallRecord ReadInstallRecordFile(const Terminal& terminal) {
   const std::wstring path = InstallRecordPath(terminal);
-  if (!IsFile(path)) return {};
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  if (!GetFileAttributesExW(win32::LongPath(path).c_str(), GetFileExInfoStandard, &data) ||
+      (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    return {};
+  }
+  if (data.nFileSizeHigh != 0 || data.nFileSizeLow > kMaxInstallRecordBytes) {
+    ParsedInstallRecord tooLarge;
+    tooLarge.state = RecordState::Unreadable;
+    return tooLarge;
+  }
   return ParseInstallRecord(ReadProfileBytes(path));
 }
 
-InstallRecord ReadInstallRecord(const Terminal& terminal, RunJournal& journal) {
+RecordForRun ReadInstallRecordForRun(const Terminal& terminal, RunJournal& journal) {
   ParsedInstallRecord parsed = ReadInstallRecordFile(terminal);
-  const std::wstring path = InstallRecordPath(terminal);
-  NoteSkipped(parsed, path, journal);
-  // A skipped section's original would be forgotten by the fresh record, and its folder rotated away.
-  if (parsed.state == RecordState::Unreadable || !parsed.skippedOriginals.empty()) {
-    const std::wstring aside = SetAside(terminal);
-    journal.Note(L"Kept the install record \"" + path + L"\", which cannot be trusted, as \"" + aside +
-                 L"\" and started a fresh one from the " + WideDecimalText(parsed.files.size()) +
-                 L" sections still readable in it");
+  NoteSkipped(parsed, InstallRecordPath(terminal), journal);
+  // A skipped section's file or original would be forgotten by the fresh record, and the
+  // original's folder rotated away.
+  const bool keepAside = parsed.state == RecordState::Unreadable || !parsed.skippedOriginals.empty() ||
+                         !parsed.skippedPaths.empty();
+  return {std::move(parsed.files), keepAside};
+}
+
+void KeepRecordAside(const Terminal& terminal, std::size_t readableSections, RunChanges& changes,
+                     RunJournal& journal) {
+  const std::wstring record = InstallRecordPath(terminal);
+  const std::wstring folder = PathIn(terminal.dataFolder, kTessalineFolder);
+  const std::wstring stamp = LocalStamp();
+  for (int attempt = 1;; ++attempt) {
+    const std::wstring aside = PathIn(folder, kUnreadableRecordPrefix + BackupFolderName(stamp, attempt));
+    if (changes.MoveAside(terminal, record, aside)) {
+      journal.Note(L"Kept the install record \"" + record + L"\", which cannot be trusted, as \"" + aside +
+                   L"\" and started a fresh one from the " + WideDecimalText(readableSections) +
+                   L" sections still readable in it");
+      return;
+    }
+    if (attempt >= kAsideNameTries) throw CannotCreateFile(aside, ERROR_ALREADY_EXISTS);
   }
-  return std::move(parsed.files);
 }
 
 InstallRecord ReadInstallRecordOrRefuse(const Terminal& terminal, RunJournal& journal) {
@@ -75,6 +85,7 @@ InstallRecord ReadInstallRecordOrRefuse(const Terminal& terminal, RunJournal& jo
   if (const std::optional<std::wstring> aside = UnreadableRecordKeptAside(terminal))
     throw InstallError(messages::UnreadableInstallRecord(FullPathName(*aside)));
   NoteSkipped(parsed, path, journal);
+  if (!parsed.skippedPaths.empty()) throw InstallError(messages::UnreadableInstallRecord(FullPathName(path)));
   return std::move(parsed.files);
 }
 

@@ -10,6 +10,11 @@
 
 namespace installer {
 
+class RunChanges;
+
+// A record is a few hundred bytes a file; one past this is no record, and is not read.
+inline constexpr unsigned long long kMaxInstallRecordBytes = 1 << 20;
+
 std::wstring InstallRecordPath(const Terminal& terminal);
 
 // Whether Tessaline was installed there (by a version that keeps a record).
@@ -19,15 +24,24 @@ bool HasInstallRecord(const Terminal& terminal);
 // "Cannot open file ..." when it is there but cannot be opened.
 ParsedInstallRecord ReadInstallRecordFile(const Terminal& terminal);
 
-// For an installation run: the record's trusted files, empty when there is none. An unreadable
-// record, or one whose skipped sections name originals, is renamed aside to
-// Tessaline\installed.ini.unreadable-<stamp>, never deleted, and the run starts a fresh record
-// from the sections still trusted in it; the journal says so, and names skipped sections.
-InstallRecord ReadInstallRecord(const Terminal& terminal, RunJournal& journal);
+// For an installation run, changing nothing: the record's trusted files, empty when there is
+// none, and whether it must be kept aside: an unreadable record, or one with skipped sections that
+// name a file or an original, is kept for the trader and the run starts a fresh record from the
+// sections still trusted in it. The journal names skipped sections.
+struct RecordForRun {
+  InstallRecord files;
+  bool keepAside = false;
+};
+RecordForRun ReadInstallRecordForRun(const Terminal& terminal, RunJournal& journal);
 
-// For an uninstallation: the same, except that an unreadable record, in place or kept aside by
-// an installation, throws InstallError (messages::UnreadableInstallRecord naming it) before
-// anything is changed: what it named may be ours, or the only copy of a trader's original.
+// Renames the record to Tessaline\installed.ini.unreadable-<stamp>, never deleting it, as a change
+// of the run: a run that fails puts it back. Throws InstallError.
+void KeepRecordAside(const Terminal& terminal, std::size_t readableSections, RunChanges& changes, RunJournal& journal);
+
+// For an uninstallation: an unreadable record, in place or kept aside by an installation, or one
+// with a skipped section naming a file of the terminal, throws InstallError
+// (messages::UnreadableInstallRecord naming it) before anything is changed: what it named may be
+// ours, or the only copy of a trader's original.
 InstallRecord ReadInstallRecordOrRefuse(const Terminal& terminal, RunJournal& journal);
 
 // The first unreadable record that an installation kept aside; nothing when there is none.

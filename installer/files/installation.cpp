@@ -47,16 +47,30 @@ InstallOutcome CheckAndInstallClosing(const InstallRequest& request, const std::
       providerChart = CheckedChart(Side::Provider, request.provider, terminals->provider);
       processorChart = CheckedChart(Side::Processor, request.processor, terminals->processor);
     });
-    InstallIntoTerminals(terminals->provider, providerChart, terminals->processor, processorChart, executableFolder,
-                         journal);
+    bool listed = false;
+    if (request.listing.beforeChanges) {
+      try {
+        request.listing.beforeChanges(terminals->provider, terminals->processor);
+        listed = true;
+      } catch (const InstallError& error) {
+        journal.Note(error.Message());
+      }
+    }
+    try {
+      InstallIntoTerminals(terminals->provider, providerChart, terminals->processor, processorChart,
+                           executableFolder, journal);
+    } catch (const InstallError&) {
+      if (listed && request.listing.notInstalled) request.listing.notInstalled(terminals->provider, terminals->processor);
+      throw;
+    }
   } catch (const RunRefused& refused) {
     return {refused.AsRefusal(), {}, {}};
   } catch (const InstallError& error) {
     return {Refusal{FocusField::None, error.Message()}, {}, {}};
   }
-  if (!request.afterInstall) return {};
+  if (!request.listing.afterInstall) return {};
   try {
-    request.afterInstall(terminals->provider, terminals->processor);
+    request.listing.afterInstall(terminals->provider, terminals->processor);
   } catch (const InstallError& error) {
     return {std::nullopt, messages::InstalledWithoutUninstallEntry(error.Message()), {}};
   }

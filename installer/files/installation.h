@@ -26,12 +26,23 @@ struct SideRequest {
   std::function<ChartPick(const Terminal&)> pickChart;
 };
 
+// Where the front end keeps the installed terminals for their uninstallation.
+struct InstallListing {
+  using Call = std::function<void(const Terminal& provider, const Terminal& processor)>;
+  // After the checks, before the first change, so that a run killed part-way is still found by
+  // the uninstallation. Its InstallError is only noted: afterInstall tells it again.
+  Call beforeChanges;
+  // When the run does not complete after beforeChanges: takes back what is no longer true.
+  Call notInstalled;
+  // Once both terminals are installed; may throw InstallError, which then only warns: the
+  // terminals stay installed.
+  Call afterInstall;
+};
+
 struct InstallRequest {
   SideRequest provider;
   SideRequest processor;
-  // Called once both terminals are installed; may throw InstallError, which then only warns:
-  // the terminals stay installed.
-  std::function<void(const Terminal& provider, const Terminal& processor)> afterInstall;
+  InstallListing listing;
   TerminalClosing closing;  // without it, a running terminal is refused
 };
 

@@ -54,7 +54,9 @@ PackageCopies::PackageCopies(const std::vector<CopyStep>& steps, const Terminal&
                              RunJournal& journal)
     : steps_(steps), journal_(journal) {
   for (const Terminal* terminal : {&provider, &processor}) {
-    records_.push_back({terminal, ReadInstallRecord(*terminal, journal_)});
+    RecordForRun read = ReadInstallRecordForRun(*terminal, journal_);
+    const std::size_t readSections = read.files.size();
+    records_.push_back({terminal, std::move(read.files), read.keepAside, readSections});
   }
   for (const CopyStep& step : steps_) {
     TerminalRecord& entry = records_[step.side == CopySide::Provider ? 0 : 1];
@@ -75,10 +77,9 @@ PackageCopies::PackageCopies(const std::vector<CopyStep>& steps, const Terminal&
       continue;
     }
     if (HoldsBytes(step.target, *bytes)) {
-      // A terminal's own identical copy stays the terminal's; but where Tessaline was installed
-      // and only the record is lost, the package's bytes say it is ours.
-      const bool lostRecord = !HasInstallRecord(terminal) && IsFolder(PathIn(terminal.dataFolder, kTessalineFolder));
-      if (earlier || lostRecord) NotePlacedFile(record, placed);
+      // A terminal's own identical copy stays the terminal's: only a record says it is ours. A
+      // Tessaline folder proves nothing, every uninstallation leaves its backups there.
+      if (earlier) NotePlacedFile(record, placed);
       journal_.Note(L"Left \"" + step.target + L"\": it holds the bytes of \"" + step.source + L"\"");
       continue;
     }
@@ -104,6 +105,7 @@ void PackageCopies::Make(RunChanges& changes) const {
   // Before the first copy: whatever happens next, the record knows what may be placed.
   for (const TerminalRecord& entry : records_) {
     CreateFoldersBelow(entry.terminal->dataFolder, kTessalineFolder);
+    if (entry.keepAside) KeepRecordAside(*entry.terminal, entry.readSections, changes, journal_);
     changes.Write(*entry.terminal, InstallRecordPath(*entry.terminal), InstallRecordText(entry.record));
     journal_.Note(L"Recorded what is placed in \"" + InstallRecordPath(*entry.terminal) + L"\"");
   }

@@ -26,10 +26,17 @@ class RunChanges {
   void Write(const Terminal& terminal, const std::wstring& path, std::string_view bytes);
   // Deletes `path`; throws InstallError ("Cannot delete file ...").
   void Delete(const Terminal& terminal, const std::wstring& path);
+  // Renames `path` to `aside`, a name not taken; false when it is taken. Throws InstallError
+  // ("Cannot create file ...") for any other failure.
+  bool MoveAside(const Terminal& terminal, const std::wstring& path, const std::wstring& aside);
 
   bool Any() const { return !changes_.empty(); }
 
-  // Puts back every change, newest first, and forgets them. Returns what could not be put back.
+  // Puts back every change and forgets them: first deletes what the run placed, which frees room,
+  // then puts back what it replaced, retrying for a moment what a lock or a full disk refused.
+  // Tessaline's own files (the record, the originals) are put back last, and only in terminals
+  // where everything else came back: elsewhere they are what names and holds the files still
+  // to put back. Returns what could not be put back.
   std::vector<messages::NotPutBack> Undo();
 
   // For a failure after changes began: puts everything back, and the run's backup away when
@@ -40,9 +47,14 @@ class RunChanges {
   struct Change {
     std::wstring path;
     std::wstring copy;  // the file before the run; empty when the run made it
+    std::wstring dataFolder;
+    std::wstring movedFrom;  // a file renamed to `path`: renamed back
   };
   // Saves the file to the backup unless the run made it; the change to undo.
   Change Before(const Terminal& terminal, const std::wstring& path);
+  void UndoOne(const Change& change);
+  // Undoes each, retrying those that fail for a moment; returns those that still fail.
+  std::vector<const Change*> UndoWithRetries(std::vector<const Change*> pending);
 
   RunBackup& backup_;
   RunJournal& journal_;

@@ -92,7 +92,6 @@ UninstallResult UninstallFromTerminal(const Terminal& terminal, RunJournal& jour
   ProfileEdits edits;
   edits.RemoveExperts(terminal, {kProviderExpertName, kProcessorExpertName});
   UninstallResult result;
-  result.installed = HasInstallRecord(terminal);
   std::vector<FileStep> steps;
   for (const RecordedFile& file : record) {
     if (std::optional<FileStep> step = PlanPlacedFile(terminal, file, result, journal)) steps.push_back(*step);
@@ -105,8 +104,10 @@ UninstallResult UninstallFromTerminal(const Terminal& terminal, RunJournal& jour
     }
   }
 
+  // Whatever this changes, it was there: "never installed" only where nothing is.
+  result.installed = HasInstallRecord(terminal) || !edits.Empty() || !steps.empty();
   // Nothing of Tessaline's there: nothing to change, not even a backup folder to make.
-  if (edits.Empty() && steps.empty() && !result.installed) return result;
+  if (!result.installed) return result;
 
   RunBackup backup(journal);
   RunChanges changes(backup, journal);

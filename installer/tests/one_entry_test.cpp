@@ -190,6 +190,67 @@ TEST_F(OneEntryTest, ATerminalItWasNeverInIsNamedSoAndLeftAsItWas) {
   EXPECT_EQ(TessalineEntries(), std::vector<std::wstring>{L"Tessaline"});
 }
 
+// ---- Each terminal on its own.
+
+// Beta's record damaged by hand: Beta is refused and named with why, Alpha is still removed and
+// named, and only Beta stays listed.
+TEST_F(OneEntryTest, ADamagedRecordStopsOnlyItsOwnTerminal) {
+  ASSERT_NO_FATAL_FAILURE(Install(Alpha(), Beta()));
+  const std::wstring record = Beta() + L"\\Tessaline\\installed.ini";
+  temp.WriteFile(L"Terminal Beta\\Tessaline\\installed.ini", ReadFileBytes(record) + "garbage\r\n");
+  const FolderFiles beta = FilesBelow(Beta());
+
+  const SilentRun run = UninstallThroughTheEntry();
+  EXPECT_EQ(run.exitCode, std::optional<DWORD>(1));
+  EXPECT_EQ(run.standardError, Said(L"Tessaline is removed from " + Quoted(Alpha()) +
+                                    L"\r\nTessaline is not removed from " + Quoted(Beta()) + L": " +
+                                    installer::messages::UnreadableInstallRecord(record)));
+  ExpectClean(Alpha());
+  EXPECT_EQ(FilesBelow(Beta()), beta);
+  EXPECT_EQ(TessalineEntries(), std::vector<std::wstring>{L"Tessaline"});
+}
+
+// A run killed as soon as its first record is written, before it could reach its end: its
+// terminals are listed already, so the entry's uninstallation still finds and cleans them.
+TEST_F(OneEntryTest, ARunKilledPartWayIsStillFoundByTheEntrysUninstallation) {
+  const std::wstring record = Alpha() + L"\\Tessaline\\installed.ini";
+  {
+    LaunchedProgram run(exe, temp.Path(), L"/silent" + Pair(Alpha(), Beta()) + L" /provider-chart=none /processor-chart=none");
+    while (!FileExists(record) && run.IsRunning()) Sleep(0);
+    run.Terminate();
+  }
+  ASSERT_TRUE(FileExists(record));
+  const SilentRun uninstall = UninstallThroughTheEntry();
+  EXPECT_EQ(uninstall.exitCode, std::optional<DWORD>(0)) << uninstall.standardError;
+  ExpectClean(Alpha());
+  ExpectClean(Beta());
+  ExpectEntryAndUninstallerGone();
+}
+
+// A run that fails and puts everything back leaves no terminal listed that it was never in.
+TEST_F(OneEntryTest, ARunPutBackWholeLeavesNothingListed) {
+  temp.MakeFolder(L"Terminal Beta\\experts\\Quorbin.ex4");  // no file can take this name
+  const SilentRun run = Run(L"/silent" + Pair(Alpha(), Beta()) + L" /provider-chart=none /processor-chart=none");
+  EXPECT_EQ(run.exitCode, std::optional<DWORD>(1));
+  EXPECT_TRUE(TessalineEntries().empty());
+  ExpectClean(Alpha());
+}
+
+// The log of /all is checked against every listed terminal, as it is against named ones.
+TEST_F(OneEntryTest, ALogInsideAListedTerminalIsABadCommandLineForAll) {
+  ASSERT_NO_FATAL_FAILURE(Install(Alpha(), Beta()));
+  const std::wstring log = Beta() + L"\\Tessaline\\installed.ini";
+  const FolderFiles before = FilesBelow(Beta());
+  const SilentRun run = Run(L"/uninstall /all /silent /log=" + Quoted(log));
+  EXPECT_EQ(run.exitCode, std::optional<DWORD>(2));
+  EXPECT_NE(run.standardError.find(win32::Utf8FromWide(
+                installer::messages::LogInsideRunFolder(log, Beta() + L"\\Tessaline"))),
+            std::string::npos)
+      << run.standardError;
+  EXPECT_EQ(FilesBelow(Beta()), before);
+  ExpectInstalled(Alpha());
+}
+
 // ---- One terminal, whatever its spelling.
 
 struct SpellingRow {

@@ -13,6 +13,7 @@
 #include "core/command_line.h"
 #include "files/file_kinds.h"
 #include "files/install_error.h"
+#include "files/install_record_file.h"
 #include "files/system_error.h"
 #include "files/terminal_resolution.h"
 #include "tessaline_version.h"
@@ -244,6 +245,22 @@ void RegisterUninstall(const Terminal& provider, const Terminal& processor) {
   AddOrUpdate(terminals, {Side::Provider, provider});
   AddOrUpdate(terminals, {Side::Processor, processor});
   WriteTerminals(entry.Get(), terminals);
+}
+
+void UnlistTerminalsWithoutRecord(const Terminal& provider, const Terminal& processor) {
+  std::vector<Terminal> bare;
+  for (const Terminal* terminal : {&provider, &processor}) {
+    if (!HasInstallRecord(*terminal)) bare.push_back(*terminal);
+  }
+  try {
+    if (!bare.empty()) UnlistTerminals(bare);
+  } catch (const InstallError&) {
+    // An uninstallation of a terminal without a record says it was never installed there.
+  }
+}
+
+InstallListing UninstallEntryListing() {
+  return {RegisterUninstall, UnlistTerminalsWithoutRecord, RegisterUninstall};
 }
 
 void UnlistTerminals(const std::vector<Terminal>& terminals) {

@@ -10,6 +10,7 @@
 
 #include "core/listed_terminals.h"
 #include "core/terminal_layout.h"
+#include "files/installation.h"
 
 namespace installer {
 
@@ -29,6 +30,15 @@ std::vector<ListedTerminal> ListedTerminals();
 // updates them when listed already (compared as SameTerminalFolder compares them). Throws
 // InstallError when either cannot be written.
 void RegisterUninstall(const Terminal& provider, const Terminal& processor);
+
+// After a run that did not complete: takes off the list each of the two terminals that holds no
+// install record, so that a run put back whole leaves no trace there. Never throws: the list is
+// then only longer than it need be.
+void UnlistTerminalsWithoutRecord(const Terminal& provider, const Terminal& processor);
+
+// The entry as an installation run keeps it: listed before the first change, unlisted again
+// where the run left no record, and registered once installed.
+InstallListing UninstallEntryListing();
 
 // Takes the terminals off the entry's list; once none is left, the entry goes, and the
 // uninstaller too, at the next restart when it cannot go at once (it may be what runs).

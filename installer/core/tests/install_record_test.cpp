@@ -24,6 +24,7 @@ TEST(InstallRecord, TextReadsBackAsTheRecord) {
       {"MQL4\\Libraries\\StdLib.ex4", 18446744073709551615u, kHashB, "Tessaline\\backup\\20261214-153000-2"}};
   const std::string text = InstallRecordText(record);
   EXPECT_EQ(text,
+            "Files=2\r\n"
             "; Files that Tessaline placed in this terminal; its uninstallation removes them.\r\n"
             "\r\n"
             "[MQL4\\Experts\\Quorbin.ex4]\r\nSize=12\r\nSha256=" +
@@ -133,6 +134,29 @@ TEST(InstallRecord, NamesTheOriginalsOfSkippedSections) {
       "[..\\b.dll]\r\nSize=1\r\nOriginal=..\\outside\r\n");
   EXPECT_EQ(parsed.skippedSections, (std::vector<std::string>{"a.dll", "..\\b.dll"}));
   EXPECT_EQ(parsed.skippedOriginals, std::vector<std::string>{"Tessaline\\backup\\20261214-153000"});
+  // Only a plain path can name a file of the terminal.
+  EXPECT_EQ(parsed.skippedPaths, std::vector<std::string>{"a.dll"});
+}
+
+// A record cut exactly at a line end reads as a whole record of fewer files; its count tells.
+TEST(InstallRecord, ACountedRecordThatLostSectionsIsUnreadable) {
+  const InstallRecord record{{"MQL4\\Experts\\Quorbin.ex4", 12, kHashA, ""},
+                             {"MQL4\\Libraries\\StdLib.ex4", 7, kHashB, "Tessaline\\originals"}};
+  const std::string text = InstallRecordText(record);
+  const std::string extra = "[a.dll]\r\nSize=1\r\nSha256=" + kHashA + "\r\n";
+  const struct {
+    const char* name;
+    std::string text;
+    RecordState state;
+  } cases[] = {
+      {"whole", text, RecordState::Read},
+      {"cut before its last section", text.substr(0, text.find("\r\n[MQL4\\Libraries") + 2), RecordState::Unreadable},
+      {"cut after its count", text.substr(0, text.find("\r\n") + 2), RecordState::Unreadable},
+      {"a section added by hand", text + extra, RecordState::Read},
+      // Versions before the count wrote none.
+      {"without a count", text.substr(text.find("\r\n") + 2), RecordState::Read},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ParseInstallRecord(c.text).state, c.state) << c.name;
 }
 
 // Text that is no record at all; what sections it still holds are kept for a fresh record.

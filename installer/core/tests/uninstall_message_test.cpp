@@ -53,5 +53,22 @@ TEST(UninstallMessage, SaysRemovedOnlyWhereItWasInstalledAndNamesTheRest) {
   for (const auto& c : cases) EXPECT_EQ(UninstallMessage(c.terminals, c.vanished), c.message) << c.name;
 }
 
+// A terminal it could not remove from is named with its reason, and so is every terminal it did
+// remove from: one "removed" beside a failure must not read as the whole outcome.
+TEST(UninstallMessage, NamesEachTerminalWhenOneIsNotRemoved) {
+  UninstallResult removed;
+  removed.installed = true;
+  const std::vector<TerminalNotRemoved> failed{{L"B:\\mt", L"Nothing is removed: the install record \"x\" cannot be read"}};
+  const std::vector<std::wstring> noneGone;
+  EXPECT_EQ(UninstallMessage(std::vector<TerminalUninstall>{{L"A:\\mt", removed}}, noneGone, failed),
+            L"Tessaline is removed from \"A:\\mt\"\r\n"
+            L"Tessaline is not removed from \"B:\\mt\": Nothing is removed: the install record \"x\" cannot be read");
+  EXPECT_EQ(UninstallMessage(std::vector<TerminalUninstall>{}, noneGone, failed),
+            L"Tessaline is not removed from \"B:\\mt\": Nothing is removed: the install record \"x\" cannot be read");
+  EXPECT_EQ(UninstallMessage(std::vector<TerminalUninstall>{{L"A:\\mt", removed}, {L"C:\\mt", {}}}, noneGone, failed),
+            L"Tessaline is removed from \"A:\\mt\"; it was never installed in \"C:\\mt\"\r\n"
+            L"Tessaline is not removed from \"B:\\mt\": Nothing is removed: the install record \"x\" cannot be read");
+}
+
 }  // namespace
 }  // namespace installer

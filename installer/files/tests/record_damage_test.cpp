@@ -147,6 +147,12 @@ const Damage kDamages[] = {
     {"cut short at its last line", [](const std::string& r) { return r.substr(0, r.rfind("Original=")); },
      Outcome::PutBack},
     {"emptied", [](const std::string&) { return std::string(); }, Outcome::Refused},
+    // Its StdLib section lost whole: the count of files still tells.
+    {"cut at the line end before its last section",
+     [](const std::string& r) { return r.substr(0, r.rfind("\r\n[") + 2); }, Outcome::Refused},
+    // A file it names that cannot be checked may be ours.
+    {"one section's size spoiled by hand",
+     [](const std::string& r) { return Replaced(r, "\r\nSize=19\r\n", "\r\nSize=nineteen\r\n"); }, Outcome::Refused},
 };
 
 class DamagedRecordTest : public RecordTest, public testing::WithParamInterface<Damage> {};
@@ -206,6 +212,60 @@ TEST_F(RecordTest, UninstallOverAnUnreadableRecordRemovesNothing) {
     EXPECT_EQ(error.Message(), messages::UnreadableInstallRecord(Record()));
   }
   EXPECT_EQ(FilesBelow(temp_ / L"Proc"), before);
+}
+
+// Straight after the damage, with no installation between: an uninstallation that cannot trust
+// the record whole removes nothing and says why, never "removed" with our StdLib left in place.
+TEST_F(RecordTest, AnUninstallationRefusesARecordItCannotTrustWhole) {
+  const struct {
+    const char* name;
+    std::function<std::string(const std::string&)> damage;
+  } cases[] = {
+      {"cut at the line end before its last section", [](const std::string& r) { return r.substr(0, r.rfind("\r\n[") + 2); }},
+      {"the StdLib section's checksum spoiled",
+       [](const std::string& r) { return r.substr(0, r.rfind("Sha256=") + 7) + "x" + r.substr(r.rfind("Sha256=") + 7); }},
+      {"past a sane size", [](const std::string& r) { return r + std::string(120 << 20, '\n'); }},
+  };
+  NotedJournal journal;
+  ASSERT_EQ(Install(journal), L"");
+  const std::string whole = ReadFileBytes(Record());
+  for (const auto& c : cases) {
+    temp_.WriteFile(L"Proc\\Tessaline\\installed.ini", c.damage(whole));
+    const FolderFiles before = FilesBelow(temp_ / L"Proc\\MQL4");
+    try {
+      UninstallFromTerminal(TerminalAt(temp_ / L"Proc"), journal);
+      ADD_FAILURE() << c.name << ": uninstalled";
+    } catch (const InstallError& error) {
+      EXPECT_EQ(error.Message(), messages::UnreadableInstallRecord(Record())) << c.name;
+    }
+    EXPECT_EQ(FilesBelow(temp_ / L"Proc\\MQL4"), before) << c.name;
+  }
+}
+
+// A refusal found after the record was read changes nothing: the record is not yet set aside.
+// A run that fails after setting it aside puts it back.
+TEST_F(RecordTest, ARunThatDoesNotCompleteLeavesAnUntrustedRecordInPlace) {
+  NotedJournal journal;
+  ASSERT_EQ(Install(journal), L"");
+  const std::string damaged = ReadFileBytes(Record()) + "garbage\r\n";
+  temp_.WriteFile(L"Proc\\Tessaline\\installed.ini", damaged);
+
+  const std::wstring chart = temp_ / L"Prov\\Profiles\\Default\\chart01.chr";
+  const HANDLE lock =
+      CreateFileW(chart.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(lock, INVALID_HANDLE_VALUE);
+  const std::wstring refused = Install(journal);
+  CloseHandle(lock);
+  EXPECT_NE(refused, L"");
+  EXPECT_EQ(ReadFileBytes(Record()), damaged);
+  EXPECT_TRUE(Names(temp_ / L"Proc\\Tessaline", L"installed.ini.unreadable-*").empty());
+
+  // No file can take the name of a folder: the copy fails after the record went aside.
+  ASSERT_TRUE(DeleteFileW((temp_ / L"Proc\\MQL4\\Libraries\\Quorbin.dll").c_str()));
+  temp_.MakeFolder(L"Proc\\MQL4\\Libraries\\Quorbin.dll");
+  EXPECT_EQ(Install(journal), L"Can not copy Quorbin.dll\r\nBoth terminals are as they were");
+  EXPECT_EQ(ReadFileBytes(Record()), damaged);
+  EXPECT_TRUE(Names(temp_ / L"Proc\\Tessaline", L"installed.ini.unreadable-*").empty());
 }
 
 TEST_F(RecordTest, ASkippedSectionIsNamedInTheJournal) {

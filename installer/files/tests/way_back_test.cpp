@@ -5,9 +5,11 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/uninstall_message.h"
@@ -317,6 +319,110 @@ TEST_F(WayBackTest, ALibraryTheTerminalUpdatedIsTheOriginalThatComesBack) {
   const UninstallResult provider = Uninstall(L"Prov");
   EXPECT_EQ(UninstallMessage({provider}), L"Tessaline is removed");
   EXPECT_EQ(ReadFileBytes(temp_ / L"Prov\\Experts\\Libraries\\StdLib.ex4"), "the provider's updated StdLib");
+}
+
+// The terminal's own StdLib is most often byte for byte the package's: not copied, not recorded,
+// and so never removed, however many times Tessaline comes and goes.
+TEST_F(WayBackTest, AnOwnLibraryEqualToThePackagesOutlivesEveryUninstallation) {
+  temp_.WriteFile(L"Proc\\MQL4\\Libraries\\stdlib.ex4", "package StdLib.ex4");
+  for (int cycle = 0; cycle < 3; ++cycle) {
+    ASSERT_EQ(Install(), L"") << cycle;
+    EXPECT_EQ(UninstallMessage({Uninstall(L"Proc")}), L"Tessaline is removed") << cycle;
+    ASSERT_TRUE(FileExists(temp_ / L"Proc\\MQL4\\Libraries\\stdlib.ex4")) << cycle;
+    EXPECT_EQ(ReadFileBytes(temp_ / L"Proc\\MQL4\\Libraries\\stdlib.ex4"), "package StdLib.ex4") << cycle;
+  }
+}
+
+// Old blocks of both experts, left by a version that kept no record: taking them out is a removal.
+TEST_F(WayBackTest, AnUninstallationThatRemovesOldBlocksSaysRemoved) {
+  const UninstallResult provider = Uninstall(L"Prov");
+  EXPECT_TRUE(provider.installed);
+  EXPECT_EQ(UninstallMessage({{temp_ / L"Prov", provider}}, {}), L"Tessaline is removed");
+  EXPECT_EQ(ReadFileBytes(temp_ / L"Prov\\Profiles\\Default\\chart01.chr"), RealisticProfile("EURUSD", 2));
+}
+
+// A journal that acts when a line is noted: a scanner that takes a file the run has just written.
+class ActingJournal : public RunJournal {
+ public:
+  explicit ActingJournal(std::function<void(const std::wstring&)> act) : act_(std::move(act)) {}
+  void Note(const std::wstring& line) override { act_(line); }
+
+ private:
+  std::function<void(const std::wstring&)> act_;
+};
+
+// The provider's StdLib is replaced, then the processor's copy fails (a folder in the way), and
+// the rollback finds the provider's StdLib held by another program.
+class LockedRollbackTest : public WayBackTest {
+ protected:
+  void SetUp() override {
+    WayBackTest::SetUp();
+    temp_.MakeFolder(L"Proc\\MQL4\\Experts\\Quorbin.ex4");
+  }
+
+  std::wstring StdLib() const { return temp_ / L"Prov\\experts\\Libraries\\StdLib.ex4"; }
+
+  // The run's message; `held` is called once the provider's StdLib is copied and locked.
+  std::wstring InstallLockingStdLib(const std::function<void()>& held) {
+    ActingJournal journal([&](const std::wstring& line) {
+      if (line.rfind(L"Copied ", 0) == 0 && line.size() > StdLib().size() + 1 &&
+          line.compare(line.size() - StdLib().size() - 1, StdLib().size(), StdLib()) == 0) {
+        lock_ = CreateFileW(StdLib().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        held();
+      }
+    });
+    try {
+      InstallIntoTerminals(At(L"Prov"), ChartChoice{L"USDJPY (chart02)", L"chart02.chr"}, At(L"Proc"),
+                           ChartChoice{L"EURUSD (chart06)", L"chart06.chr"}, temp_ / L"setup", journal);
+    } catch (const InstallError& error) {
+      return error.Message();
+    }
+    return L"";
+  }
+
+  void Unlock() {
+    if (lock_ != INVALID_HANDLE_VALUE) CloseHandle(lock_);
+    lock_ = INVALID_HANDLE_VALUE;
+  }
+  void TearDown() override { Unlock(); }
+
+  HANDLE lock_ = INVALID_HANDLE_VALUE;
+};
+
+// As a disk that filled lets go once the rollback has deleted what the run placed: the lock ends
+// when the provider's new Vantrel.ex4 is gone, and the rollback still puts everything back.
+TEST_F(LockedRollbackTest, ARollbackFreesFirstAndRetriesWhatFailed) {
+  const Tree before = Files();
+  std::thread watcher;
+  const std::wstring placed = temp_ / L"Prov\\experts\\Vantrel.ex4";
+  const std::wstring message = InstallLockingStdLib([&] {
+    ASSERT_NE(lock_, INVALID_HANDLE_VALUE);
+    watcher = std::thread([this, placed] {
+      while (FileExists(placed)) Sleep(5);
+      Unlock();
+    });
+  });
+  if (watcher.joinable()) watcher.join();
+  EXPECT_EQ(message, L"Can not copy Quorbin.ex4\r\nBoth terminals are as they were");
+  EXPECT_EQ(Files(), before);
+}
+
+// A lock that outlasts the rollback: the provider's own StdLib cannot come back now. Its original
+// and the record naming it stay, so the next runs keep it and the uninstallation brings it back.
+TEST_F(LockedRollbackTest, AFileNotPutBackKeepsItsOriginalAndARecordNamingIt) {
+  const std::wstring message = InstallLockingStdLib([this] { ASSERT_NE(lock_, INVALID_HANDLE_VALUE); });
+  Unlock();
+  EXPECT_NE(message.find(L"These files could not be put back as they were: \"" + StdLib() + L"\""), std::wstring::npos)
+      << testing::PrintToString(message);
+  EXPECT_EQ(ReadFileBytes(StdLib()), "package StdLib.ex4");
+  EXPECT_EQ(ReadFileBytes(temp_ / L"Prov\\Tessaline\\originals\\experts\\Libraries\\StdLib.ex4"),
+            "the provider's own StdLib");
+  ASSERT_TRUE(FileExists(temp_ / L"Prov\\Tessaline\\installed.ini"));
+
+  ASSERT_TRUE(RemoveDirectoryW((temp_ / L"Proc\\MQL4\\Experts\\Quorbin.ex4").c_str()));
+  for (int run = 0; run < 6; ++run) ASSERT_EQ(Install(), L"") << run;
+  EXPECT_EQ(UninstallMessage({Uninstall(L"Prov")}), L"Tessaline is removed");
+  EXPECT_EQ(ReadFileBytes(StdLib()), "the provider's own StdLib");
 }
 
 TEST(Sha256Hex, GivesTheStandardDigests) {
