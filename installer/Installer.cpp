@@ -30,18 +30,6 @@
 
 namespace {
 
-// A command line that asks for silence gets none of our windows, even when it is wrong: a script
-// that misspells the switch (/silent=1, "/silent ", /Silent:) must not wait on a message box.
-// /list is a script's too.
-bool AsksForSilence(const std::vector<std::wstring>& arguments) {
-  for (const std::wstring_view quiet : {std::wstring_view(L"/silent"), std::wstring_view(L"/list")}) {
-    for (const std::wstring& argument : arguments) {
-      if (win32::SameFileName(std::wstring_view(argument).substr(0, quiet.size()), quiet)) return true;
-    }
-  }
-  return false;
-}
-
 int RefuseCommandLine(const std::wstring& message, bool silent) {
   installer::TellStandardError(message);
   if (!silent) toolkit::Application::ShowMessage(message);
@@ -91,7 +79,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   }
   const auto parsed = installer::ParseCommandLine(arguments);
   if (const auto* error = std::get_if<installer::CommandLineError>(&parsed)) {
-    return RefuseCommandLine(error->message, AsksForSilence(arguments));
+    // A script that misspells the switch (/silent=1, -silent) must not wait on a message box.
+    return RefuseCommandLine(error->message, installer::AsksForSilence(arguments));
   }
   if (std::get<installer::CommandLine>(parsed).mode == installer::RunMode::List) return installer::ListTerminals();
   const installer::CommandLine commandLine = installer::WithFullPaths(std::get<installer::CommandLine>(parsed));

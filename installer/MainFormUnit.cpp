@@ -55,6 +55,7 @@ const FormDescription kMainForm{
      L"Install expert advicer to the chart", kChecked},
     {id::ChartList2,    "ChartList2",    Kind::DropDownList, id::box2,     229, 68,  143,  21},
     {id::WaitLabel,     "WaitLabel",     Kind::Label,        id::Page2,    10,  232, 300,  36, L""},
+    {id::StopWaitBtn,   "StopWaitBtn",   Kind::Button,       id::Page2,    319, 237, 75,   25, L"Stop waiting"},
 
     {id::Page3,         "Page3",         Kind::Page,         id::PageCtrl, 0,   0,   404,  274, L"", kFillParent},
     {id::StartedLabel,  "StartedLabel",  Kind::Label,        id::Page3,    10,  10,  376,  42, L""},
@@ -81,6 +82,7 @@ TMainForm::TMainForm()
       CloseBtn(Find<Button>(id::CloseBtn)),
       WarningLabel(Find<Label>(id::WarningLabel)),
       WaitLabel(Find<Label>(id::WaitLabel)),
+      StopWaitBtn(Find<Button>(id::StopWaitBtn)),
       StartedLabel(Find<Label>(id::StartedLabel)),
       SelectDirFrm(*this) {
   NextBtn1.OnClick = [this] { NextBtn1Click(); };
@@ -90,6 +92,7 @@ TMainForm::TMainForm()
   PickPathBtn2.OnClick = [this] { PickPathBtn2Click(); };
   InstallEADest.OnClick = [this] { InstallEADestClick(); };
   CloseBtn.OnClick = [this] { CloseBtnClick(); };
+  StopWaitBtn.SetVisible(false);
 }
 
 void TMainForm::NextBtn1Click() { ShowPage(id::Page2); }
@@ -179,6 +182,19 @@ installer::InstallOutcome TMainForm::RunInstallation() {
   request.closing.wait = [this](HANDLE process, DWORD milliseconds, const std::wstring& folder) {
     WaitLabel.SetText(installer::messages::WaitingForTerminal(folder));
     const bool ended = Application::WaitFor(process, milliseconds);
+    WaitLabel.SetText(L"");
+    return ended;
+  };
+  // A terminal that did not close in time may still be asking "Save changes?": it is started
+  // again when it ends, unless the user stops waiting.
+  request.closing.watch = [this](HANDLE process, const std::wstring& folder) {
+    WaitLabel.SetText(installer::messages::WaitingToStartAgain(folder));
+    NextBtn2.SetVisible(false);
+    StopWaitBtn.SetVisible(true);
+    const bool ended = Application::WaitFor(process, StopWaitBtn);
+    StopWaitBtn.SetVisible(false);
+    NextBtn2.SetVisible(true);
+    NextBtn2.SetFocus();
     WaitLabel.SetText(L"");
     return ended;
   };

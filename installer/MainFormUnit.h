@@ -47,6 +47,7 @@ class TMainForm : public toolkit::Form {
   toolkit::Button& CloseBtn;
   toolkit::Label& WarningLabel;
   toolkit::Label& WaitLabel;
+  toolkit::Button& StopWaitBtn;
   toolkit::Label& StartedLabel;
   // Built after this form's window, which owns its window.
   TSelectDirFrm SelectDirFrm;

@@ -60,8 +60,9 @@ int InstallSilently(const CommandLine& commandLine, const std::wstring& executab
     if (!outcome.startedAgain.empty()) TellStandardError(outcome.startedAgain);
   };
   if (outcome.refusal) {
-    log->Note(L"Not installed: " + outcome.refusal->message);
-    TellStandardError(outcome.refusal->message);
+    const std::wstring& told = outcome.refusal->detail.empty() ? outcome.refusal->message : outcome.refusal->detail;
+    log->Note(L"Not installed: " + told);
+    TellStandardError(told);
     tellStartedAgain();
     return kRefused;
   }

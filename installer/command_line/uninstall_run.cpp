@@ -171,7 +171,7 @@ int UninstallFromCommandLine(const CommandLine& commandLine) {
     exitCode = kRefused;
   }
   // Whatever the outcome, the terminals closed for it run again.
-  if (const std::wstring startedAgain = closed.StartAgain(); !startedAgain.empty()) {
+  if (const std::wstring startedAgain = closed.StartAgain(closing); !startedAgain.empty()) {
     log->Note(startedAgain);
     outcome += L"\r\n" + startedAgain;
   }

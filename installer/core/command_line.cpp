@@ -15,6 +15,20 @@ bool EqualsIgnoringAsciiCase(std::wstring_view a, std::wstring_view b) {
 
 bool IsOption(const std::wstring& argument) { return !argument.empty() && argument.front() == L'/'; }
 
+// "-silent", "--quiet": an option in another program's style, not the rest of a value ("- B").
+bool IsDashedOption(const std::wstring& argument) {
+  const wchar_t second = argument.size() > 1 ? LowerAscii(argument[1]) : L'\0';
+  return !argument.empty() && argument.front() == L'-' && (second == L'-' || (second >= L'a' && second <= L'z'));
+}
+
+bool StartsWithIgnoringAsciiCase(std::wstring_view text, std::wstring_view start) {
+  return text.size() >= start.size() && EqualsIgnoringAsciiCase(text.substr(0, start.size()), start);
+}
+
+// Other installers' switches for a run without any window: a deployment tool adds them to our
+// command line as it would to theirs.
+constexpr std::wstring_view kSilentSynonyms[] = {L"S", L"quiet", L"qn", L"VERYSILENT"};
+
 struct Given {
   std::wstring name;  // as written, for messages
   std::wstring value;
@@ -34,6 +48,10 @@ struct OptionRule {
 constexpr OptionRule kOptions[] = {
     {L"/list", nullptr, &GivenOptions::list},
     {L"/silent", nullptr, &GivenOptions::silent},
+    {L"/S", nullptr, &GivenOptions::silent},
+    {L"/quiet", nullptr, &GivenOptions::silent},
+    {L"/qn", nullptr, &GivenOptions::silent},
+    {L"/VERYSILENT", nullptr, &GivenOptions::silent},
     {L"/uninstall", nullptr, &GivenOptions::uninstall},
     {L"/all", nullptr, &GivenOptions::all},
     {L"/provider", L"<folder>", &GivenOptions::provider},
@@ -68,6 +86,9 @@ std::variant<CommandLine, CommandLineError> ParseCommandLine(const std::vector<s
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::wstring& argument = arguments[i];
     if (!IsOption(argument)) {
+      if (IsDashedOption(argument)) {
+        return Error(L"Unknown option " + Quoted(argument) + L": options begin with /");
+      }
       // The option before it was complete, so this is most likely the rest of a value that
       // holds a blank and lost its quotes.
       if (i > 0 && arguments[i - 1].find(L'=') != std::wstring::npos) {
@@ -136,6 +157,20 @@ std::variant<CommandLine, CommandLineError> ParseCommandLine(const std::vector<s
   line.processorChart = Chart(given.processorChart);
   line.log = Value(given.log);
   return line;
+}
+
+bool AsksForSilence(const std::vector<std::wstring>& arguments) {
+  for (const std::wstring& argument : arguments) {
+    std::wstring_view name(argument);
+    name.remove_prefix(std::min(name.find_first_not_of(L"/-"), name.size()));
+    if (name.size() == argument.size()) continue;  // a value, not an option
+    if (StartsWithIgnoringAsciiCase(name, L"silent") || StartsWithIgnoringAsciiCase(name, L"list")) return true;
+    name = name.substr(0, name.find_first_of(L"=: "));
+    for (const std::wstring_view synonym : kSilentSynonyms) {
+      if (EqualsIgnoringAsciiCase(name, synonym)) return true;
+    }
+  }
+  return false;
 }
 
 bool ChartNameMatches(std::wstring_view option, std::wstring_view profileFileName) {

@@ -45,6 +45,11 @@ inline constexpr const wchar_t* kUsage =
 // Option names are case-blind, values are given as /name=value.
 std::variant<CommandLine, CommandLineError> ParseCommandLine(const std::vector<std::wstring>& arguments);
 
+// Whether a script wants no window, also from a command line that is wrong: an argument that
+// begins with /silent or /list (/silent=1, /Silent:), another installer's switch for silence
+// (/S, /quiet, /qn, /VERYSILENT), or any of these after dashes (-silent, --quiet) rather than /.
+bool AsksForSilence(const std::vector<std::wstring>& arguments);
+
 // Whether a chart option names a profile file, ".chr" added to the option unless it ends so.
 // Only A to Z compare case-blind: the file system has the last word on other letters.
 bool ChartNameMatches(std::wstring_view option, std::wstring_view profileFileName);

@@ -44,6 +44,19 @@ std::wstring TerminalStartedAgain(std::wstring_view folder) {
   return L"The Meta Trader 4 terminal in " + Quoted(folder) + L" was started again";
 }
 
+std::wstring TerminalStartedAgainAfterWait(std::wstring_view folder) {
+  return L"The Meta Trader 4 terminal in " + Quoted(folder) + L" closed after the wait and was started again";
+}
+
+std::wstring TerminalStillRuns(std::wstring_view folder) {
+  return L"The Meta Trader 4 terminal in " + Quoted(folder) + L" still runs: if it closes later, start it again";
+}
+
+std::wstring WaitingToStartAgain(std::wstring_view folder) {
+  return L"The Meta Trader 4 terminal in " + Quoted(folder) +
+         L" did not close in time: waiting for it to end, to start it again";
+}
+
 std::wstring TerminalNotStartedAgain(std::wstring_view folder, std::wstring_view reason) {
   return L"The Meta Trader 4 terminal in " + Quoted(folder) + L" could not be started again: " + std::wstring(reason);
 }
@@ -83,6 +96,13 @@ std::wstring PathFailure(std::wstring_view what, std::wstring_view path, std::ws
 }
 
 std::wstring StreamWriteError() { return L"Stream write error"; }
+
+std::wstring FileFailure(std::wstring_view message, std::wstring_view path, std::wstring_view terminalFolder,
+                         std::wstring_view systemText) {
+  std::wstring text = std::wstring(message) + L" (" + Quoted(path);
+  if (!terminalFolder.empty()) text += L" of the terminal in " + Quoted(terminalFolder);
+  return text + L"): " + std::wstring(systemText);
+}
 
 std::wstring TerminalsAsTheyWere() { return L"Both terminals are as they were"; }
 

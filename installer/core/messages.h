@@ -24,6 +24,12 @@ std::wstring CloseTerminalToUninstall(std::wstring_view folder);
 std::wstring TerminalDidNotClose(std::wstring_view folder);
 std::wstring WaitingForTerminal(std::wstring_view folder);
 std::wstring TerminalStartedAgain(std::wstring_view folder);
+// Refused as not closed, it ended later and runs again.
+std::wstring TerminalStartedAgainAfterWait(std::wstring_view folder);
+// Refused as not closed, it had not ended when the watch for it stopped.
+std::wstring TerminalStillRuns(std::wstring_view folder);
+// The wizard's label while it watches for a terminal that did not close in time.
+std::wstring WaitingToStartAgain(std::wstring_view folder);
 std::wstring TerminalNotStartedAgain(std::wstring_view folder, std::wstring_view reason);
 std::wstring NoChartToInstallTo(std::wstring_view folder);
 std::wstring NoChartNamed(std::wstring_view chart, std::wstring_view folder);
@@ -37,6 +43,11 @@ std::wstring CannotCopy(std::wstring_view fileName);  // "Can not copy StdLib.ex
 // "<what> "<path>". <system text>"
 std::wstring PathFailure(std::wstring_view what, std::wstring_view path, std::wstring_view systemText);
 std::wstring StreamWriteError();
+// A failure's message with its cause, for standard error and the log:
+// "<message> ("<path>" of the terminal in "<folder>"): <system text>", the terminal left out
+// when none is known.
+std::wstring FileFailure(std::wstring_view message, std::wstring_view path, std::wstring_view terminalFolder,
+                         std::wstring_view systemText);
 // An uninstallation stops before it changes anything: what Tessaline placed is not known.
 std::wstring UnreadableInstallRecord(std::wstring_view record);
 

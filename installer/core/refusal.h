@@ -20,6 +20,7 @@ inline FocusField ChartField(Side side) {
 struct Refusal {
   FocusField focus = FocusField::None;
   std::wstring message;
+  std::wstring detail = {};  // for standard error and the log: the message with its cause; empty when it says all
 };
 
 enum ExitCode : int { kSucceeded = 0, kRefused = 1, kBadCommandLine = 2 };

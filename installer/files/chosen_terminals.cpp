@@ -33,7 +33,7 @@ void RefuseRunning(const Terminal& terminal, FocusField field) {
 
 Terminal PickedTerminal(const std::wstring& folder) { return ResolveChosen(folder, FocusField::None, false); }
 
-TerminalPair TerminalsToInstall(const std::wstring& providerFolder, const std::wstring& processorFolder) {
+TerminalPair ChosenTerminals(const std::wstring& providerFolder, const std::wstring& processorFolder) {
   const std::pair<Side, const std::wstring*> sides[] = {{Side::Provider, &providerFolder},
                                                         {Side::Processor, &processorFolder}};
   for (const auto& [side, folder] : sides) {
@@ -46,6 +46,11 @@ TerminalPair TerminalsToInstall(const std::wstring& providerFolder, const std::w
   if (SameTerminalFolder(pair.provider, pair.processor)) {
     throw RunRefused({FocusField::None, messages::SelectDifferentFolders()});
   }
+  return pair;
+}
+
+TerminalPair TerminalsToInstall(const std::wstring& providerFolder, const std::wstring& processorFolder) {
+  TerminalPair pair = ChosenTerminals(providerFolder, processorFolder);
   RefuseRunning(pair.provider, FocusField::Provider);
   RefuseRunning(pair.processor, FocusField::Processor);
   return pair;

@@ -22,7 +22,10 @@ struct TerminalPair {
 };
 
 // Both sides of an installation, provider first at each step: each folder given, existing and a
-// terminal; two different terminals (also when spelled differently); neither running.
+// terminal; two different terminals (also when spelled differently). Running or not.
+TerminalPair ChosenTerminals(const std::wstring& providerFolder, const std::wstring& processorFolder);
+
+// ChosenTerminals, then neither running.
 TerminalPair TerminalsToInstall(const std::wstring& providerFolder, const std::wstring& processorFolder);
 
 // The terminals of an uninstallation: each folder existing and a terminal, none running. One

@@ -35,18 +35,35 @@ std::optional<ChartChoice> CheckedChart(Side side, const SideRequest& request, c
   return pick.wanted ? pick.chart : std::nullopt;
 }
 
+// The failure with its file named as one of the terminal that holds it.
+InstallError NamingTerminal(const InstallError& error, const Terminal& provider, const Terminal& processor) {
+  for (const Terminal* terminal : {&provider, &processor}) {
+    if (!error.Path().empty() && RelativeToFolder(terminal->dataFolder, error.Path())) {
+      return error.InTerminal(terminal->installationFolder);
+    }
+  }
+  return error;
+}
+
 InstallOutcome CheckAndInstallClosing(const InstallRequest& request, const std::wstring& executableFolder,
                                       RunJournal& journal, ClosedTerminals& closed) {
   std::optional<TerminalPair> terminals;
   try {
     std::optional<ChartChoice> providerChart, processorChart;
-    closed.CheckClosingTerminals(request.closing, [&] {
+    const auto checks = [&] {
       terminals = TerminalsToInstall(request.provider.folder, request.processor.folder);
       journal.Note(Description(L"Provider", terminals->provider));
       journal.Note(Description(L"Processor", terminals->processor));
       providerChart = CheckedChart(Side::Provider, request.provider, terminals->provider);
       processorChart = CheckedChart(Side::Processor, request.processor, terminals->processor);
-    });
+    };
+    // A chart named that is not there stays missing when a terminal closes.
+    const auto chartsNamed = [&] {
+      const TerminalPair chosen = ChosenTerminals(request.provider.folder, request.processor.folder);
+      if (request.provider.pickChart) request.provider.pickChart(chosen.provider);
+      if (request.processor.pickChart) request.processor.pickChart(chosen.processor);
+    };
+    closed.CheckClosingTerminals(request.closing, checks, chartsNamed);
     bool listed = false;
     if (request.listing.beforeChanges) {
       try {
@@ -66,7 +83,7 @@ InstallOutcome CheckAndInstallClosing(const InstallRequest& request, const std::
   } catch (const RunRefused& refused) {
     return {refused.AsRefusal(), {}, {}};
   } catch (const InstallError& error) {
-    return {Refusal{FocusField::None, error.Message()}, {}, {}};
+    return {Refusal{FocusField::None, error.Message(), error.Detail()}, {}, {}};
   }
   if (!request.listing.afterInstall) return {};
   try {
@@ -83,7 +100,7 @@ InstallOutcome CheckAndInstall(const InstallRequest& request, const std::wstring
                                RunJournal& journal) {
   ClosedTerminals closed;
   InstallOutcome outcome = CheckAndInstallClosing(request, executableFolder, journal, closed);
-  outcome.startedAgain = closed.StartAgain();
+  outcome.startedAgain = closed.StartAgain(request.closing);
   if (!outcome.startedAgain.empty()) journal.Note(outcome.startedAgain);
   return outcome;
 }
@@ -116,7 +133,7 @@ void InstallIntoTerminals(const Terminal& provider, const std::optional<ChartCho
     copies.Make(changes);
     edits.Write(changes, journal);
   } catch (const InstallError& error) {
-    throw InstallError(error.Message() + L"\r\n" + changes.PutBack(messages::TerminalsAsTheyWere()));
+    throw NamingTerminal(error, provider, processor).FollowedBy(changes.PutBack(messages::TerminalsAsTheyWere()));
   }
   backup.Finish();
 }

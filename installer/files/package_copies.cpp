@@ -23,10 +23,12 @@ namespace {
 // The package's files are experts and libraries of a few hundred kilobytes.
 constexpr std::size_t kMaxPackageFileBytes = std::size_t{64} << 20;
 
-// The box keeps the fixed sentence; the log keeps the system's reason beside it.
-InstallError CopyFailure(const CopyStep& step, const std::wstring& reason, RunJournal& journal) {
+// The box keeps the fixed sentence; standard error and the log get the file, the terminal and
+// the system's reason beside it.
+InstallError CopyFailure(const CopyStep& step, const std::wstring& path, const Terminal& terminal,
+                         const std::wstring& reason, RunJournal& journal) {
   journal.Note(step.failureMessage + L" to \"" + step.target + L"\": " + reason);
-  return InstallError(step.failureMessage);
+  return InstallError(step.failureMessage, path, reason, terminal.installationFolder);
 }
 
 bool HoldsBytes(const std::wstring& path, const std::string& bytes) {
@@ -64,9 +66,13 @@ PackageCopies::PackageCopies(const std::vector<CopyStep>& steps, const Terminal&
     InstallRecord& record = entry.record;
 
     std::optional<std::string> bytes = ReadSmallFile(step.source, kMaxPackageFileBytes);
-    if (!bytes) throw CopyFailure(step, L"cannot read \"" + step.source + L"\". " + SystemErrorText(GetLastError()), journal_);
+    if (!bytes) {
+      const std::wstring reason = SystemErrorText(GetLastError());
+      journal_.Note(step.failureMessage + L" to \"" + step.target + L"\": cannot read \"" + step.source + L"\". " + reason);
+      throw InstallError(step.failureMessage, step.source, reason);
+    }
     if (!RelativeToFolder(terminal.dataFolder, step.target)) {
-      throw CopyFailure(step, L"the target lies outside \"" + terminal.dataFolder + L"\"", journal_);
+      throw CopyFailure(step, step.target, terminal, L"the target lies outside \"" + terminal.dataFolder + L"\"", journal_);
     }
     const RecordedFile placed{RelativeText(terminal, step.target), bytes->size(), Sha256Hex(*bytes), {}};
     RecordedFile* earlier = FindRecordedFile(record, placed.path);
@@ -96,7 +102,7 @@ void PackageCopies::CheckReplaceable() const {
   for (const Copy& copy : copies_) {
     if (!IsFile(copy.step->target)) continue;
     if (const std::optional<DWORD> error = WhyNotReplaceable(copy.step->target)) {
-      throw CopyFailure(*copy.step, SystemErrorText(*error), journal_);
+      throw CopyFailure(*copy.step, copy.step->target, *copy.terminal, SystemErrorText(*error), journal_);
     }
   }
 }
@@ -123,7 +129,9 @@ void PackageCopies::Make(RunChanges& changes) const {
       }
       changes.Write(*copy.terminal, step.target, copy.bytes);
     } catch (const InstallError& error) {
-      throw CopyFailure(step, error.Message(), journal_);
+      // The file it failed on may be the original's copy rather than the target.
+      throw CopyFailure(step, error.Path().empty() ? step.target : error.Path(), *copy.terminal,
+                        error.Path().empty() ? error.Message() : error.Reason(), journal_);
     }
     journal_.Note(L"Copied \"" + step.source + L"\" to \"" + step.target + L"\"");
   }

@@ -109,10 +109,10 @@ void ReplaceFileBytes(const std::wstring& path, std::string_view text) {
   DWORD written = 0;
   if (!WriteFile(file.Get(), text.data(), static_cast<DWORD>(text.size()), &written, nullptr) ||
       written != text.size()) {
-    throw StreamWriteError();
+    throw StreamWriteError(path, GetLastError());
   }
   // On disk before the rename, so that a crash leaves either the old text or the new one.
-  if (!FlushFileBuffers(file.Get()) || !file.Close()) throw StreamWriteError();
+  if (!FlushFileBuffers(file.Get()) || !file.Close()) throw StreamWriteError(path, GetLastError());
   // A new file is already a plain archived one; anything more (hidden, system) is carried over.
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & ~(FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NORMAL))) {
     SetFileAttributesW(temporary.Path().c_str(), attributes);
@@ -141,7 +141,7 @@ void WriteNewFile(const std::wstring& path, std::string_view bytes) {
   DWORD count = 0;
   if (!WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &count, nullptr) ||
       count != bytes.size() || !FlushFileBuffers(file.Get()) || !file.Close()) {
-    throw StreamWriteError();
+    throw StreamWriteError(path, GetLastError());
   }
   written.Keep();
 }

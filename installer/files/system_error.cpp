@@ -33,6 +33,10 @@ InstallError CannotDeleteFile(const std::wstring& path, DWORD error) {
   return PathError(L"Cannot delete file", path, error);
 }
 
-InstallError StreamWriteError() { return InstallError(messages::StreamWriteError()); }
+InstallError StreamWriteError(const std::wstring& path, DWORD error) {
+  // A short write that the system did not call a failure: the disk had no more room.
+  if (error == ERROR_SUCCESS) error = ERROR_DISK_FULL;
+  return InstallError(messages::StreamWriteError(), FullPathName(path), SystemErrorText(error));
+}
 
 }  // namespace installer

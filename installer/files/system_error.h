@@ -25,7 +25,7 @@ InstallError CannotListFolder(const std::wstring& path, DWORD error);
 InstallError CannotCreateFolder(const std::wstring& path, DWORD error);
 // "Cannot delete file "<full path>". <system text>"
 InstallError CannotDeleteFile(const std::wstring& path, DWORD error);
-// A write that stored fewer bytes than asked.
-InstallError StreamWriteError();
+// A write to `path` that stored fewer bytes than asked, such as on a full disk.
+InstallError StreamWriteError(const std::wstring& path, DWORD error);
 
 }  // namespace installer

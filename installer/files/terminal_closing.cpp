@@ -45,7 +45,8 @@ TerminalRunning::TerminalRunning(std::wstring installationFolder, FocusField foc
     : RunRefused({focus, messages::CloseTerminal(installationFolder)}),
       installationFolder_(std::move(installationFolder)) {}
 
-void ClosedTerminals::CheckClosingTerminals(const TerminalClosing& closing, const std::function<void()>& checks) {
+void ClosedTerminals::CheckClosingTerminals(const TerminalClosing& closing, const std::function<void()>& checks,
+                                            const std::function<void()>& refusalsRunningOrNot) {
   for (;;) {
     try {
       checks();
@@ -54,7 +55,9 @@ void ClosedTerminals::CheckClosingTerminals(const TerminalClosing& closing, cons
       const bool closedBefore = std::any_of(closedFolders_.begin(), closedFolders_.end(), [&](const std::wstring& folder) {
         return SameFolder(folder, running.InstallationFolder());
       });
-      if (closedBefore || !closing.agree || !closing.agree(running.InstallationFolder())) throw;
+      if (closedBefore || !closing.agree) throw;
+      if (closedFolders_.empty() && refusalsRunningOrNot) refusalsRunningOrNot();
+      if (!closing.agree(running.InstallationFolder())) throw;
       Close(closing, running);
     }
   }
@@ -76,29 +79,53 @@ void ClosedTerminals::Close(const TerminalClosing& closing, const TerminalRunnin
   for (const OpenedTerminal& terminal : terminals) {
     for (HWND window : MainWindows(terminal.processId)) PostMessageW(window, WM_CLOSE, 0, 0);
   }
-  const DWORD deadline = GetTickCount() + kTerminalCloseWait;
+  const DWORD askedAt = GetTickCount();
+  const DWORD deadline = askedAt + kTerminalCloseWait;
   bool allEnded = true;
   for (OpenedTerminal& terminal : terminals) {
     const DWORD now = GetTickCount();
     const DWORD left = static_cast<LONG>(deadline - now) > 0 ? deadline - now : 0;
-    const bool ended = closing.wait ? closing.wait(terminal.process.Get(), left, folder)
-                                    : WaitForSingleObject(terminal.process.Get(), left) == WAIT_OBJECT_0;
-    if (ended || Ended(terminal.process.Get())) {
-      closed_.push_back({folder, std::move(terminal.start)});
-    } else {
-      allEnded = false;
-    }
+    bool ended = closing.wait ? closing.wait(terminal.process.Get(), left, folder)
+                              : WaitForSingleObject(terminal.process.Get(), left) == WAIT_OBJECT_0;
+    ended = ended || Ended(terminal.process.Get());
+    allEnded = allEnded && ended;
+    // Asked to close, it is started again whenever it ends: also after the run was refused.
+    closed_.push_back({folder, std::move(terminal.process), std::move(terminal.start), askedAt, ended});
   }
   if (!allEnded) throw RunRefused({running.AsRefusal().focus, messages::TerminalDidNotClose(folder)});
 }
 
-std::wstring ClosedTerminals::StartAgain() {
+bool ClosedTerminals::WatchedUntilEnded(const TerminalClosing& closing, const Closed& terminal) {
+  if (Ended(terminal.process.Get())) return true;
+  if (closing.watch) return closing.watch(terminal.process.Get(), terminal.installationFolder);
+  const DWORD watched = GetTickCount() - terminal.askedAt;
+  const DWORD left = watched < kLateCloseWatch ? kLateCloseWatch - watched : 0;
+  return WaitForSingleObject(terminal.process.Get(), left) == WAIT_OBJECT_0;
+}
+
+std::wstring ClosedTerminals::StartAgain(const TerminalClosing& closing) {
   std::wstring said;
-  for (const Closed& terminal : closed_) {
-    const std::optional<std::wstring> problem = installer::StartAgain(terminal.start);
+  // A folder's processes were asked together, so they follow each other; one line for them all.
+  for (std::size_t first = 0, next = 0; first < closed_.size(); first = next) {
+    const std::wstring& folder = closed_[first].installationFolder;
+    bool late = false;
+    bool stillRuns = false;
+    std::optional<std::wstring> problem;
+    for (; next < closed_.size() && closed_[next].installationFolder == folder; ++next) {
+      const Closed& terminal = closed_[next];
+      late = late || !terminal.endedInWait;
+      if (!terminal.endedInWait && !WatchedUntilEnded(closing, terminal)) {
+        stillRuns = true;
+        continue;
+      }
+      std::optional<std::wstring> failed = installer::StartAgain(terminal.start);
+      if (!problem) problem = std::move(failed);
+    }
     if (!said.empty()) said += L"\r\n";
-    said += problem ? messages::TerminalNotStartedAgain(terminal.installationFolder, *problem)
-                    : messages::TerminalStartedAgain(terminal.installationFolder);
+    said += problem       ? messages::TerminalNotStartedAgain(folder, *problem)
+            : stillRuns   ? messages::TerminalStillRuns(folder)
+            : late        ? messages::TerminalStartedAgainAfterWait(folder)
+                          : messages::TerminalStartedAgain(folder);
   }
   closed_.clear();
   return said;

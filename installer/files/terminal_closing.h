@@ -12,6 +12,7 @@
 #include "core/refusal.h"
 #include "install_error.h"
 #include "started_process.h"
+#include "win32/unique_handle.h"
 
 namespace installer {
 
@@ -26,6 +27,9 @@ class TerminalRunning : public RunRefused {
 };
 
 inline constexpr DWORD kTerminalCloseWait = 60000;  // milliseconds
+// A terminal still running after the wait may be showing a "Save changes?" prompt: it is watched
+// this long after it was asked to close, to start it again when it ends.
+inline constexpr DWORD kLateCloseWatch = 5 * 60000;
 
 // How a front end lets a run close terminals. Without `agree`, a running terminal is refused.
 struct TerminalClosing {
@@ -34,27 +38,39 @@ struct TerminalClosing {
   // Waits up to the milliseconds for the process to end; true when it ended. The wizard keeps
   // painting meanwhile. Without it, a plain wait.
   std::function<bool(HANDLE process, DWORD milliseconds, const std::wstring& installationFolder)> wait;
+  // After the run, for a terminal that had not ended in the wait: waits on for it to end; false
+  // when the front end stops waiting. Without it, a plain wait until kLateCloseWatch after the
+  // close request.
+  std::function<bool(HANDLE process, const std::wstring& installationFolder)> watch;
 };
 
 // The terminals a run closed, to be started again whatever its outcome.
 class ClosedTerminals {
  public:
   // Runs `checks`, and each time they are refused for a terminal that runs, closes that
-  // terminal as `closing` allows and runs them all again. A terminal that was closed once and
-  // runs again, or whose start cannot be read, is refused as ever; one that does not end in time
-  // is refused as not closed, and keeps running.
-  void CheckClosingTerminals(const TerminalClosing& closing, const std::function<void()>& checks);
+  // terminal as `closing` allows and runs them all again. Before the first terminal is asked,
+  // `refusalsRunningOrNot` may refuse what no terminal's closing would change. A terminal that
+  // was closed once and runs again, or whose start cannot be read, is refused as ever; one that
+  // does not end in time is refused as not closed, and StartAgain watches it.
+  void CheckClosingTerminals(const TerminalClosing& closing, const std::function<void()>& checks,
+                             const std::function<void()>& refusalsRunningOrNot = {});
 
-  // Starts each closed terminal again as it was started, in the order closed; what it says
-  // about them, one line each, or nothing when none was closed.
-  std::wstring StartAgain();
+  // Starts each terminal asked to close again as it was started, in the order asked, once it has
+  // ended: one that had not ended in the wait is watched first as `closing` says. What it says
+  // about them, one line per folder, or nothing when none was asked to close.
+  std::wstring StartAgain(const TerminalClosing& closing);
 
  private:
+  struct Closed;
   void Close(const TerminalClosing& closing, const TerminalRunning& running);
+  static bool WatchedUntilEnded(const TerminalClosing& closing, const Closed& terminal);
 
   struct Closed {
     std::wstring installationFolder;
+    win32::KernelHandle process;
     ProcessStart start;
+    DWORD askedAt;  // GetTickCount() when asked to close
+    bool endedInWait;
   };
   std::vector<Closed> closed_;
   std::vector<std::wstring> closedFolders_;

@@ -26,6 +26,7 @@ constexpr int PickPathBtn2 = 133;
 constexpr int InstallEADest = 134;
 constexpr int ChartList2 = 135;
 constexpr int WaitLabel = 136;  // which terminal the run waits for to close; empty otherwise
+constexpr int StopWaitBtn = 137;  // in Next's place while a terminal that did not close in time is watched
 constexpr int Label2 = 140;
 constexpr int CloseBtn = 141;
 constexpr int WarningLabel = 142;  // what an installation left out; empty when nothing

@@ -1,7 +1,7 @@
 // A terminal found running, on the scene of unicode_scene.h with a portable processor started as
 // "terminal.exe /portable": closed as a person closes it, only with consent, waited for, the run
 // made after it wrote its chart back, and started again as it was started; one that does not
-// close is not killed and nothing changes.
+// close in time is not killed, nothing changes, and it is started again if it ends later.
 
 #include <gtest/gtest.h>
 
@@ -55,11 +55,15 @@ class CloseTerminalsTest : public UnicodeSceneTest {
 
   std::wstring Record() const { return temp / L"starts.txt"; }
   std::wstring Chart() const { return Processor() + L"\\profiles\\default\\график.chr"; }
-  TerminalActing Portable(bool ignoreClose = false) const { return {Record(), Chart(), ignoreClose, L"/portable"}; }
+  TerminalActing Portable(bool ignoreClose = false, DWORD closesAfterMs = 0) const {
+    return {Record(), Chart(), ignoreClose, L"/portable", closesAfterMs};
+  }
+  // Past the run's wait of 60 seconds.
+  static constexpr DWORD kLateClose = 64000;
   std::wstring Folders() const { return L" /provider=" + Quoted(Provider()) + L" /processor=" + Quoted(Processor()); }
 
-  SilentRun Run(const std::wstring& arguments) const {
-    return RunWithoutWindows(exe, StartFolder(), arguments, temp / L"standard error.txt");
+  SilentRun Run(const std::wstring& arguments, Milliseconds timeout = kDefaultTimeout) const {
+    return RunWithoutWindows(exe, StartFolder(), arguments, temp / L"standard error.txt", {}, timeout);
   }
 
   // The scene's files but the standard error's.
@@ -93,6 +97,20 @@ class CloseTerminalsTest : public UnicodeSceneTest {
     EXPECT_NE(starts[1].commandLine.find(L" /portable"), std::wstring::npos) << win32::Utf8FromWide(starts[1].commandLine);
     EXPECT_EQ(starts[1].folder, Processor());
     EXPECT_EQ(starts[0].folder, Processor());
+    EXPECT_EQ(installer::TerminalsRunningIn(Processor()).size(), 1u);
+  }
+
+  // The terminal ended late and wrote its chart back; the refused run added nothing, and the
+  // terminal runs again, started once more, as it was started.
+  void ExpectClosedNotEditedAndStartedAgain(const RunningTerminal& terminal) const {
+    EXPECT_FALSE(terminal.IsRunning());
+    const std::string chart = ReadFileBytes(Chart());
+    EXPECT_NE(chart.find(kWrittenBackLine), std::string::npos) << chart;
+    EXPECT_EQ(chart.find("name=Quorbin"), std::string::npos) << chart;
+    ASSERT_TRUE(WaitUntil([&] { return RunningTerminal::RecordedStarts(Record()).size() == 2; }));
+    const std::vector<RunningTerminal::Start> starts = RunningTerminal::RecordedStarts(Record());
+    EXPECT_EQ(starts[1].commandLine, starts[0].commandLine);
+    EXPECT_EQ(starts[1].folder, Processor());
     EXPECT_EQ(installer::TerminalsRunningIn(Processor()).size(), 1u);
   }
 };
@@ -129,7 +147,8 @@ TEST_F(CloseTerminalsTest, AnsweredNoTheRunIsRefusedAndNothingChanges) {
 }
 
 // The wizard keeps answering while it waits: its label is read across processes, which needs its
-// message loop.
+// message loop. After the wait it watches the terminal, to start it again should it end, until
+// told to stop.
 TEST_F(CloseTerminalsTest, ATerminalThatIgnoresTheCloseIsRefusedAfterTheWaitAndKeepsRunning) {
   RunningTerminal terminal(Processor(), Portable(true));
   const FolderFiles before = Scene();
@@ -140,10 +159,76 @@ TEST_F(CloseTerminalsTest, ATerminalThatIgnoresTheCloseIsRefusedAfterTheWaitAndK
   wizard.Answer(true);
   EXPECT_TRUE(WaitUntil([&] { return Text(wizard.Control(id::WaitLabel)) == messages::WaitingForTerminal(Processor()); }));
   EXPECT_FALSE(IsEnabled(wizard.Main()));
-  ASSERT_TRUE(WaitUntil([&] { return wizard.MessageShowing(); }, Milliseconds{90000}));
-  EXPECT_EQ(wizard.TakeMessage().text, L"The Meta Trader 4 terminal in \"" + Processor() + L"\" did not close");
+  EXPECT_FALSE(IsVisible(wizard.Control(id::StopWaitBtn)));
+  ASSERT_TRUE(WaitUntil([&] { return IsVisible(wizard.Control(id::StopWaitBtn)); }, Milliseconds{90000}));
+  EXPECT_EQ(Text(wizard.Control(id::WaitLabel)), L"The Meta Trader 4 terminal in \"" + Processor() +
+                                                     L"\" did not close in time: waiting for it to end, to start it again");
+  EXPECT_FALSE(IsVisible(wizard.Control(id::NextBtn2)));
+  EXPECT_FALSE(wizard.MessageShowing());
+  wizard.Click(id::StopWaitBtn);
+  ASSERT_TRUE(WaitUntil([&] { return wizard.MessageShowing(); }));
+  EXPECT_EQ(wizard.TakeMessage().text, L"The Meta Trader 4 terminal in \"" + Processor() + L"\" did not close\r\n" +
+                                           L"The Meta Trader 4 terminal in \"" + Processor() +
+                                           L"\" still runs: if it closes later, start it again");
   EXPECT_EQ(Text(wizard.Control(id::WaitLabel)), L"");
+  EXPECT_TRUE(IsVisible(wizard.Control(id::NextBtn2)));
+  EXPECT_FALSE(IsVisible(wizard.Control(id::StopWaitBtn)));
   EXPECT_TRUE(IsEnabled(wizard.Main()));
+  EXPECT_TRUE(terminal.IsRunning());
+  EXPECT_EQ(RunningTerminal::RecordedStarts(Record()).size(), 1u);
+  EXPECT_TRUE(Scene() == before);
+}
+
+// A "Save changes?" prompt answered after the wait: the run stays refused, nothing of it is
+// installed, and the terminal runs again as it was started.
+TEST_F(CloseTerminalsTest, ATerminalThatClosesAfterTheWaitIsStartedAgainByTheWizard) {
+  RunningTerminal terminal(Processor(), Portable(false, kLateClose));
+  WizardSession wizard(exe, Terminals());
+  ASSERT_NO_FATAL_FAILURE(PickBoth(wizard));
+
+  wizard.Click(id::NextBtn2);
+  wizard.Answer(true);
+  ASSERT_TRUE(WaitUntil([&] { return wizard.MessageShowing(); }, Milliseconds{120000}));
+  EXPECT_EQ(wizard.TakeMessage().text, messages::TerminalDidNotClose(Processor()) + L"\r\n" +
+                                           L"The Meta Trader 4 terminal in \"" + Processor() +
+                                           L"\" closed after the wait and was started again");
+  EXPECT_TRUE(wizard.PageShown(id::Page2));
+  ExpectClosedNotEditedAndStartedAgain(terminal);
+}
+
+// The command line watches as long as README says, without a window.
+TEST_F(CloseTerminalsTest, ATerminalThatClosesAfterTheWaitIsStartedAgainByTheCommandLine) {
+  const RunningTerminal terminal(Processor(), Portable(false, kLateClose));
+  const SilentRun install = Run(L"/silent /close-terminals" + Folders(), Milliseconds{120000});
+  EXPECT_EQ(install.exitCode, std::optional<DWORD>(1)) << install.standardError;
+  EXPECT_FALSE(install.windowAppeared);
+  EXPECT_EQ(install.standardError, win32::Utf8FromWide(messages::TerminalDidNotClose(Processor()) + L"\r\n" +
+                                                       messages::TerminalStartedAgainAfterWait(Processor())) +
+                                       "\r\n");
+  ExpectClosedNotEditedAndStartedAgain(terminal);
+}
+
+// Two processes of one terminal folder, both closed and both started again: the outcome tells of
+// the folder once.
+TEST_F(CloseTerminalsTest, TwoProcessesOfOneTerminalAreToldOnce) {
+  const RunningTerminal first(Processor(), Portable());
+  const RunningTerminal second(Processor(), Portable());
+  ASSERT_EQ(installer::TerminalsRunningIn(Processor()).size(), 2u);
+  const SilentRun install = Run(L"/silent /close-terminals" + Folders());
+  EXPECT_EQ(install.exitCode, std::optional<DWORD>(0)) << install.standardError;
+  EXPECT_EQ(install.standardError, win32::Utf8FromWide(messages::TerminalStartedAgain(Processor())) + "\r\n");
+  ASSERT_TRUE(WaitUntil([&] { return RunningTerminal::RecordedStarts(Record()).size() == 4; }));
+  EXPECT_EQ(installer::TerminalsRunningIn(Processor()).size(), 2u);
+}
+
+// A chart that is not there stays missing whatever the terminal does: refused before it is
+// asked to close.
+TEST_F(CloseTerminalsTest, AMisspeltChartIsRefusedBeforeAnyTerminalCloses) {
+  const RunningTerminal terminal(Processor(), Portable());
+  const FolderFiles before = Scene();
+  const SilentRun install = Run(L"/silent /close-terminals" + Folders() + L" /processor-chart=графк");
+  EXPECT_EQ(install.exitCode, std::optional<DWORD>(1)) << install.standardError;
+  EXPECT_EQ(install.standardError, win32::Utf8FromWide(messages::NoChartNamed(L"графк", Processor())) + "\r\n");
   EXPECT_TRUE(terminal.IsRunning());
   EXPECT_EQ(RunningTerminal::RecordedStarts(Record()).size(), 1u);
   EXPECT_TRUE(Scene() == before);

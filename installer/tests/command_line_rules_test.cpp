@@ -1,7 +1,7 @@
 // installer.exe from a script's command line, on the scene of unicode_scene.h with a portable
 // processor: it refuses what the wizard refuses, with the same words and nothing touched; it
-// writes full paths wherever the folders were typed relative; a misspelt /silent never waits on
-// a window; and its log never lands in a file the run reads or writes.
+// writes full paths wherever the folders were typed relative; a misspelt /silent, or another
+// installer's word for it, never waits on a window; and its log never lands in a file the run reads or writes.
 
 #include <gtest/gtest.h>
 
@@ -16,8 +16,10 @@
 #include "core/expert_block.h"
 #include "core/messages.h"
 #include "files/queue_folder_text.h"
+#include "files/system_error.h"
 #include "files/terminal_resolution.h"
 #include "folder_files.h"
+#include "handles.h"
 #include "installation_checks.h"
 #include "installed_programs.h"
 #include "program_run.h"
@@ -135,6 +137,30 @@ TEST_F(CommandLineTest, ARunningTerminalIsRefusedWithNothingTouched) {
   EXPECT_TRUE(Scene() == before);
 }
 
+// A scanner holds the terminal's own StdLib open without sharing: standard error and the log name
+// the file, the terminal and the system's reason, where a message box keeps the short sentence.
+TEST_F(CommandLineTest, ALockedLibraryIsToldWithItsFileTerminalAndReason) {
+  const std::wstring library = Processor() + L"\\MQL4\\Libraries\\StdLib.ex4";
+  temp.WriteFile(L"Мои терминалы\\Классик\\MQL4\\Libraries\\StdLib.ex4", "the terminal's own StdLib");
+  const FolderFiles before = Scene();
+  const std::wstring log = temp / L"Рабочий стол\\run.log";
+  SilentRun run;
+  {
+    const UniqueHandle lock(
+        CreateFileW(library.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    ASSERT_TRUE(lock);
+    run = Run(L"/silent" + Option(L"provider", Provider()) + Option(L"processor", Processor()) + Option(L"log", log));
+  }
+  EXPECT_EQ(run.exitCode, std::optional<DWORD>(1));
+  const std::wstring told = L"Can not copy StdLib.ex4 (\"" + library + L"\" of the terminal in \"" + Processor() +
+                            L"\"): " + installer::SystemErrorText(ERROR_SHARING_VIOLATION);
+  EXPECT_EQ(run.standardError, win32::Utf8FromWide(told) + "\r\n");
+  EXPECT_NE(ReadFileBytes(log).find(win32::Utf8FromWide(L"Not installed: " + told)), std::string::npos);
+  FolderFiles after = Scene();
+  after.erase(L"Рабочий стол\\run.log");
+  EXPECT_TRUE(after == before);
+}
+
 // With none named, an empty chart list is no refusal: the box is unchecked.
 TEST_F(CommandLineTest, AnEmptyChartListInstallsWhenTheChartIsNone) {
   ASSERT_TRUE(DeleteFileW((Processor() + L"\\profiles\\default\\график.chr").c_str()));
@@ -198,6 +224,27 @@ TEST_F(CommandLineTest, EverySilentSpellingEndsWithoutAWindow) {
     EXPECT_EQ(run.exitCode, std::optional<DWORD>(2)) << name;
     EXPECT_FALSE(run.windowAppeared) << name;
     EXPECT_NE(run.standardError.find(win32::Utf8FromWide(installer::kUsage)), std::string::npos) << name;
+  }
+  EXPECT_TRUE(Scene() == before);
+}
+
+// Other installers' switches for silence run as /silent does; /silent spelt with dashes is a bad
+// command line. None of them shows a window: without silence, the uninstallation would ask first.
+TEST_F(CommandLineTest, OtherInstallersSilentSwitchesEndWithoutAWindow) {
+  const FolderFiles before = Scene();
+  const struct {
+    const wchar_t* spelling;
+    DWORD exitCode;
+  } cases[] = {{L"/S", 0}, {L"/quiet", 0}, {L"/qn", 0}, {L"/VERYSILENT", 0}, {L"-silent", 2}, {L"--silent", 2}};
+  for (const auto& c : cases) {
+    const std::string name = win32::Utf8FromWide(c.spelling);
+    const SilentRun run = Run(L"/uninstall" + Option(L"processor", Processor()) + L" " + c.spelling);
+    EXPECT_EQ(run.exitCode, std::optional<DWORD>(c.exitCode)) << name << ": " << run.standardError;
+    EXPECT_FALSE(run.windowAppeared) << name;
+    if (c.exitCode == 2) {
+      EXPECT_NE(run.standardError.find("Unknown option \"" + name + "\": options begin with /"), std::string::npos)
+          << run.standardError;
+    }
   }
   EXPECT_TRUE(Scene() == before);
 }

@@ -22,7 +22,8 @@ UniqueHandle InheritedFile(const std::wstring& path) {
 }  // namespace
 
 SilentRun RunWithoutWindows(const std::wstring& exe, const std::wstring& startFolder, const std::wstring& arguments,
-                            const std::wstring& errorFile, const std::wstring& outputFile) {
+                            const std::wstring& errorFile, const std::wstring& outputFile,
+                            Milliseconds timeout) {
   UniqueHandle error = InheritedFile(errorFile);
   UniqueHandle output = outputFile.empty() ? UniqueHandle() : InheritedFile(outputFile);
   SilentRun run;
@@ -33,7 +34,7 @@ SilentRun RunWithoutWindows(const std::wstring& exe, const std::wstring& startFo
           run.windowAppeared = run.windowAppeared || !AllTopLevelWindows(program.ProcessId()).empty();
           return !program.IsRunning();
         },
-        kDefaultTimeout, Milliseconds{1});
+        timeout, Milliseconds{1});
     run.exitCode = program.WaitForExit(Milliseconds{0});
   }
   error.Close();

@@ -1,5 +1,8 @@
 #include "application.h"
 
+#include <utility>
+
+#include "button.h"
 #include "form.h"
 #include "win32/wide_text.h"
 
@@ -25,6 +28,19 @@ HWND MessageOwner() {
   if (HWND active = GetActiveWindow()) return active;
   const HWND main = Shared().mainWindow;
   return main && IsWindow(main) ? GetLastActivePopup(main) : nullptr;
+}
+
+// Mouse and keyboard input meant for anything but `stop`; for `stop`, only what clicks it
+// (Space, Enter, the mouse), so that Tab or Alt+F4 cannot leave it.
+bool InputElsewhere(const MSG& message, HWND stop) {
+  const UINT kind = message.message;
+  const bool mouse = (kind >= WM_MOUSEFIRST && kind <= WM_MOUSELAST) || (kind >= WM_NCMOUSEMOVE && kind <= WM_NCXBUTTONDBLCLK);
+  const bool key = kind >= WM_KEYFIRST && kind <= WM_KEYLAST;
+  if (!mouse && !key) return false;
+  if (message.hwnd != stop) return true;
+  // VK_SPACE and VK_RETURN are also the characters ' ' and '\r'.
+  return key && ((kind != WM_KEYDOWN && kind != WM_KEYUP && kind != WM_CHAR) ||
+                 (message.wParam != VK_SPACE && message.wParam != VK_RETURN));
 }
 
 }  // namespace
@@ -62,17 +78,28 @@ int Application::Run(Form& mainForm) {
   }
 }
 
-bool Application::WaitFor(HANDLE object, DWORD milliseconds) {
+bool Application::WaitFor(HANDLE object, DWORD milliseconds) { return Wait(object, milliseconds, nullptr); }
+
+bool Application::WaitFor(HANDLE object, Button& stop) { return Wait(object, INFINITE, &stop); }
+
+bool Application::Wait(HANDLE object, DWORD milliseconds, Button* stop) {
   const HWND main = Shared().mainWindow;
-  const bool disabled = main && IsWindow(main) && !EnableWindow(main, FALSE);
-  const HCURSOR waitCursor = LoadCursor(nullptr, IDC_WAIT);
+  const bool disabled = !stop && main && IsWindow(main) && !EnableWindow(main, FALSE);
+  bool stopped = false;
+  std::function<void()> stopClick;
+  if (stop) {
+    stopClick = std::exchange(stop->OnClick, [&stopped] { stopped = true; });
+    stop->SetFocus();
+  }
+  // With a way out, the cursor says that the program works and still listens.
+  const HCURSOR waitCursor = LoadCursor(nullptr, stop ? IDC_APPSTARTING : IDC_WAIT);
   const HCURSOR before = SetCursor(waitCursor);
   const ULONGLONG deadline = GetTickCount64() + milliseconds;
   bool signalled = false;
   bool quit = false;
-  while (!quit) {
+  while (!quit && !stopped) {
     const ULONGLONG now = GetTickCount64();
-    const DWORD left = now < deadline ? static_cast<DWORD>(deadline - now) : 0;
+    const DWORD left = milliseconds == INFINITE ? INFINITE : now < deadline ? static_cast<DWORD>(deadline - now) : 0;
     const DWORD woke = MsgWaitForMultipleObjects(1, &object, FALSE, left, QS_ALLINPUT);
     if (woke == WAIT_OBJECT_0) {
       signalled = true;
@@ -80,19 +107,21 @@ bool Application::WaitFor(HANDLE object, DWORD milliseconds) {
     }
     if (woke != WAIT_OBJECT_0 + 1) break;
     MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    while (!stopped && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
       if (message.message == WM_QUIT) {
         // Left for the message loop, which ends on it.
         PostQuitMessage(static_cast<int>(message.wParam));
         quit = true;
         break;
       }
+      if (stop && InputElsewhere(message, stop->Handle())) continue;
       ProcessMessage(message);
     }
     SetCursor(waitCursor);
   }
   SetCursor(before);
   if (disabled) EnableWindow(main, TRUE);
+  if (stop) stop->OnClick = std::move(stopClick);
   return signalled;
 }
 

@@ -11,6 +11,7 @@
 
 namespace toolkit {
 
+class Button;
 class Form;
 
 class Application {
@@ -49,9 +50,15 @@ class Application {
   // Waits up to the milliseconds for the object to be signalled while the windows keep painting,
   // with the wait cursor; the main window takes no input meanwhile. True when it was signalled.
   static bool WaitFor(HANDLE object, DWORD milliseconds);
+  // Waits for the object with no time limit while the windows keep painting and only `stop`
+  // takes input; true when it was signalled, false when `stop` was clicked or the program quit.
+  static bool WaitFor(HANDLE object, Button& stop);
 
   // Keyboard navigation for the toolkit's forms, then the usual translation and dispatch.
   static void ProcessMessage(MSG& message);
+
+ private:
+  static bool Wait(HANDLE object, DWORD milliseconds, Button* stop);
 };
 
 }  // namespace toolkit

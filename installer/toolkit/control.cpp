@@ -10,6 +10,8 @@ void Control::SetText(const std::wstring& text) { SetWindowTextW(window_, text.c
 
 void Control::SetEnabled(bool enabled) { EnableWindow(window_, enabled ? TRUE : FALSE); }
 
+void Control::SetVisible(bool visible) { ShowWindow(window_, visible ? SW_SHOWNA : SW_HIDE); }
+
 void Control::SetFocus() { ::SetFocus(window_); }
 
 RECT RowBox(const ControlRow& row, HWND parent) {

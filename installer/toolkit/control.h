@@ -25,6 +25,7 @@ class Control {
   std::wstring Text() const;
   void SetText(const std::wstring& text);
   void SetEnabled(bool enabled);
+  void SetVisible(bool visible);
   void SetFocus();
 
   // Whether the form gives it the focus when none was kept (its first such control).

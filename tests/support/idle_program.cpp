@@ -6,7 +6,8 @@
 // /record=<file> it appends how it was started ("<current folder>|<command line>", UTF-8, one
 // line per start) to that file; on a close message it writes its chart back, inserting the line
 // kWrittenBack before the last "</chart>" of /chart=<file>, and ends. With /ignore-close it
-// ignores the close message. Other arguments (such as /portable) are taken as a terminal takes
+// ignores the close message; with /close-after=<milliseconds> it does so that much later, as a
+// terminal whose "Save changes?" prompt is answered late. Other arguments (such as /portable) are taken as a terminal takes
 // them: kept in its command line.
 
 #include <windows.h>
@@ -22,7 +23,10 @@ constexpr char kWrittenBack[] = "written_back_on_close=1";
 struct Acting {
   std::wstring chart;
   bool ignoreClose = false;
+  UINT closeAfter = 0;  // milliseconds
 };
+
+constexpr UINT_PTR kCloseTimer = 1;
 
 Acting acting;
 
@@ -72,6 +76,15 @@ LRESULT CALLBACK TerminalWindow(HWND window, UINT message, WPARAM wParam, LPARAM
   switch (message) {
     case WM_CLOSE:
       if (acting.ignoreClose) return 0;
+      if (acting.closeAfter) {
+        SetTimer(window, kCloseTimer, acting.closeAfter, nullptr);
+        return 0;
+      }
+      WriteChartBack();
+      DestroyWindow(window);
+      return 0;
+    case WM_TIMER:
+      KillTimer(window, kCloseTimer);
       WriteChartBack();
       DestroyWindow(window);
       return 0;
@@ -134,6 +147,7 @@ int main(int argc, char** argv) {
     if (argument.rfind(L"/record=", 0) == 0) RecordStart(argument.substr(8));
     if (argument.rfind(L"/chart=", 0) == 0) acting.chart = argument.substr(7);
     if (argument == L"/ignore-close") acting.ignoreClose = true;
+    if (argument.rfind(L"/close-after=", 0) == 0) acting.closeAfter = static_cast<UINT>(std::stoul(argument.substr(13)));
   }
   LocalFree(arguments);
   if (!OpenWindow()) return 5;

@@ -22,7 +22,9 @@ UniqueHandle NamedEvent(const std::string& name) {
 
 std::wstring CopiedAsTerminal(const std::wstring& folder) {
   const std::wstring exe = folder + L"\\terminal.exe";
-  if (!CopyFileW(L"" IDLE_PROGRAM_EXE, win32::LongPath(exe).c_str(), FALSE))
+  // A second terminal of the folder runs the copy already there, which cannot be replaced meanwhile.
+  if (!CopyFileW(L"" IDLE_PROGRAM_EXE, win32::LongPath(exe).c_str(), FALSE) &&
+      GetFileAttributesW(win32::LongPath(exe).c_str()) == INVALID_FILE_ATTRIBUTES)
     throw std::runtime_error("cannot copy the idle program to " + win32::Utf8FromWide(exe));
   return exe;
 }
@@ -32,6 +34,7 @@ std::wstring ActingArguments(const TerminalActing& acting) {
   if (!acting.record.empty()) arguments += L" \"/record=" + acting.record + L"\"";
   if (!acting.chart.empty()) arguments += L" \"/chart=" + acting.chart + L"\"";
   if (acting.ignoreClose) arguments += L" /ignore-close";
+  if (acting.closesAfterMs) arguments += L" /close-after=" + std::to_wstring(acting.closesAfterMs);
   if (!acting.arguments.empty()) arguments += L" " + acting.arguments;
   // Any argument beyond the two events gives it a window.
   return arguments.empty() ? L" /window" : arguments;

@@ -17,6 +17,7 @@ struct TerminalActing {
   std::wstring chart;   // written back (kWrittenBackLine inserted) when it is asked to close
   bool ignoreClose = false;
   std::wstring arguments;  // more of its command line, such as /portable
+  DWORD closesAfterMs = 0;  // asked to close, it ends this much later
 };
 
 // The line a terminal-like idle program writes into its chart when it closes.

@@ -128,6 +128,18 @@ TEST(ParseCommandLine, ParsedOptionsOrTheFirstLineOfTheError) {
        L"Unexpected \"C:\\x\": give values as /name=value"},
       {"a value with blanks that lost its quotes", {L"/provider=C:\\Program", L"Files\\MT4", L"/silent"},
        L"Unexpected \"Files\\MT4\": put a value that holds blanks in quotes"},
+      {"other installers' silent switches: /S", {L"/S", L"/provider=C:\\a", L"/processor=D:\\b"},
+       Install(L"C:\\a", L"D:\\b")},
+      {"other installers' silent switches: /quiet /qn /VERYSILENT, case-blind",
+       {L"/uninstall", L"/all", L"/QUIET"}, UninstallAll(true)},
+      {"/qn", {L"/uninstall", L"/all", L"/qn"}, UninstallAll(true)},
+      {"/verysilent", {L"/uninstall", L"/all", L"/verysilent"}, UninstallAll(true)},
+      {"two spellings of silence", {L"/silent", L"/S", L"/provider=C:\\a", L"/processor=D:\\b"},
+       L"The option /S is given twice"},
+      {"a dash instead of the slash", {L"-silent", L"/provider=C:\\a", L"/processor=D:\\b"},
+       L"Unknown option \"-silent\": options begin with /"},
+      {"two dashes after a value", {L"/uninstall", L"/provider=C:\\a", L"--silent"},
+       L"Unknown option \"--silent\": options begin with /"},
       {"the first error wins", {L"/foo", L"/silent", L"/silent"}, L"Unknown option \"/foo\""},
   };
   for (const auto& c : cases) {
@@ -151,6 +163,42 @@ TEST(ParseCommandLine, ParsedOptionsOrTheFirstLineOfTheError) {
     ExpectSameChart(line->providerChart, expected.providerChart, "provider chart");
     ExpectSameChart(line->processorChart, expected.processorChart, "processor chart");
     EXPECT_EQ(line->log, expected.log);
+  }
+}
+
+// A script's command line, right or wrong, that must end without any window.
+TEST(AsksForSilence, SilentSpellingsAndTheListAnywhereButValues) {
+  const struct {
+    std::vector<std::wstring> arguments;
+    bool silent;
+  } cases[] = {
+      {{}, false},
+      {{L"/provider=C:\\a", L"/processor=D:\\b"}, false},
+      {{L"/uninstall", L"/all"}, false},
+      {{L"/silent"}, true},
+      {{L"/provider=C:\\a", L"/Silent=1"}, true},
+      {{L"/silent:"}, true},
+      {{L"/silent "}, true},
+      {{L"/LIST", L"/x"}, true},
+      {{L"/S"}, true},
+      {{L"/s=1"}, true},
+      {{L"/quiet"}, true},
+      {{L"/QN"}, true},
+      {{L"/VerySilent"}, true},
+      {{L"-silent"}, true},
+      {{L"--silent"}, true},
+      {{L"-S"}, true},
+      {{L"--quiet"}, true},
+      {{L"/Sx"}, false},
+      {{L"/q"}, false},
+      {{L"/provider=silent"}, false},
+      {{L"silent"}, false},  // the rest of a value that lost its quotes
+      {{L"/provider=C:\\a", L"S"}, false},
+  };
+  for (const auto& c : cases) {
+    std::wstring line;
+    for (const std::wstring& argument : c.arguments) line += argument + L" ";
+    EXPECT_EQ(AsksForSilence(c.arguments), c.silent) << testing::PrintToString(line);
   }
 }
 
