@@ -6,6 +6,8 @@
 
 namespace {
 
+bool lookPastBlankLines = false;
+
 // The profile without our experts' blocks and without blank lines: what an uninstallation would
 // make of it, told apart from what it cannot give back.
 std::string WithoutOurBlocks(std::string text) {
@@ -27,11 +29,22 @@ bool IsChart(const std::wstring& upperPath) {
   return upperPath.size() > 4 && upperPath.compare(upperPath.size() - 4, 4, L".CHR") == 0;
 }
 
+// The bytes as NotClean compares them.
+std::string AsCompared(const std::wstring& upperPath, std::string bytes) {
+  if (!lookPastBlankLines || !IsChart(upperPath)) return bytes;
+  for (std::size_t at = bytes.find("\r\n\r\n</chart>"); at != std::string::npos; at = bytes.find("\r\n\r\n</chart>")) {
+    bytes.erase(at, 2);
+  }
+  return bytes;
+}
+
 std::string Quoted(const SceneTerminal& terminal, const std::wstring& path) {
   return "\"" + Utf8(path) + "\" of " + Utf8(terminal.name);
 }
 
 }  // namespace
+
+void LookPastBlankLinesBeforeChartEnd() { lookPastBlankLines = true; }
 
 Problems LostFiles(const SceneTerminal& terminal) {
   const ModelFiles now = TerminalFiles(terminal.folder);
@@ -58,7 +71,7 @@ Problems NotClean(const SceneTerminal& terminal) {
     const auto inPlace = now.find(key);
     if (inPlace == now.end()) {
       problems.push_back("not back: " + Quoted(terminal, file.path) + " is missing");
-    } else if (inPlace->second.bytes != file.bytes) {
+    } else if (AsCompared(key, inPlace->second.bytes) != AsCompared(key, file.bytes)) {
       problems.push_back("not back: " + Quoted(terminal, file.path) + " holds other bytes" +
                          (IsChart(key) && WithoutOurBlocks(inPlace->second.bytes) == WithoutOurBlocks(file.bytes)
                               ? " (blank lines or our block)"

@@ -10,6 +10,10 @@
 
 using Problems = std::vector<std::string>;
 
+// Blank lines just before a chart's end count as nothing: to look past that one known fault for
+// the others.
+void LookPastBlankLinesBeforeChartEnd();
+
 // Every file the trader had is in place as they last had it, or still somewhere a way back can
 // take it from: in place under our expert blocks, or a copy below "Tessaline\".
 Problems LostFiles(const SceneTerminal& terminal);

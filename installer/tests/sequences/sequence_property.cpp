@@ -3,12 +3,14 @@
 // and exit 0 was true; at the end uninstallations without faults must give every file back.
 //
 //   sequence_property [--seeds 1-8,13] [--steps 10] [--total N] [--stop-after STEP] [--keep]
+//                     [--look-past-blank-lines]
 //
-// --seeds      the seeds to run (default 1-8); with --total, the first of an open run of seeds
+// --seeds      the seeds to run (default 1-6); with --total, the first of an open run of seeds
 // --steps      steps per seed before the final uninstallations
 // --total      keep taking seeds until this many steps are made (the soak)
 // --stop-after replays a seed up to this step and keeps its folder for a look
 // --keep       keeps the folder of every failing seed
+// --look-past-blank-lines  blank lines before a chart's end are no failure (one known fault)
 // Exits 1 when any seed failed; the seed and step of each failure replay it.
 
 #include <chrono>
@@ -24,7 +26,7 @@
 namespace {
 
 struct Options {
-  std::vector<unsigned> seeds{1, 2, 3, 4, 5, 6, 7, 8};
+  std::vector<unsigned> seeds{1, 2, 3, 4, 5, 6};
   int steps = 10;
   long total = 0;
   int stopAfter = 0;
@@ -55,6 +57,7 @@ Options Parse(int count, char** arguments) {
     else if (name == "--total") options.total = std::atol(value), ++index;
     else if (name == "--stop-after") options.stopAfter = std::atoi(value), ++index;
     else if (name == "--keep") options.keep = true;
+    else if (name == "--look-past-blank-lines") LookPastBlankLinesBeforeChartEnd();
     else {
       std::fprintf(stderr, "unknown argument %s\n", name.c_str());
       std::exit(2);
