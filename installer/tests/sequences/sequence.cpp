@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "installer_run.h"
@@ -25,6 +26,45 @@ void Append(Problems& to, const Problems& more) { to.insert(to.end(), more.begin
 // The entry of earlier sequences, and its uninstaller copy, would name their terminals' folders.
 void ForgetEntry() {
   RegDeleteTreeW(HKEY_LOCAL_MACHINE, L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tessaline");
+}
+
+// Each terminal's files outside "Tessaline\", and its record, as a run found them.
+std::vector<ModelFiles> Snapshot(const Scene& scene) {
+  std::vector<ModelFiles> files;
+  for (const SceneTerminal& terminal : scene.terminals) {
+    files.push_back(TerminalFiles(terminal.folder));
+    const std::wstring record = terminal.folder + L"\\" + kRecord;
+    if (FileExists(record)) files.back()[Upper(kRecord)] = {kRecord, ReadFileBytes(record)};
+  }
+  return files;
+}
+
+// "Both terminals are as they were" of an installation's pair, and "The terminal in "..." is as it
+// was" of each terminal named so, must be true to the byte.
+Problems UntrueAsTheyWere(const Scene& scene, const std::vector<ModelFiles>& before, const RunEnd& end,
+                          const std::vector<int>& pair) {
+  Problems problems;
+  const std::vector<ModelFiles> after = Snapshot(scene);
+  for (int index = 0; index < static_cast<int>(scene.terminals.size()); ++index) {
+    const SceneTerminal& terminal = scene.terminals[index];
+    const bool ofPair = std::find(pair.begin(), pair.end(), index) != pair.end() &&
+                        end.standardError.find("Both terminals are as they were") != std::string::npos;
+    const bool named =
+        end.standardError.find("The terminal in \"" + Utf8(terminal.folder) + "\" is as it was") != std::string::npos;
+    if (!ofPair && !named) continue;
+    for (const auto& [key, file] : before[index]) {
+      const auto now = after[index].find(key);
+      if (now == after[index].end() || now->second.bytes != file.bytes) {
+        problems.push_back("said to be as it was, but \"" + Utf8(file.path) + "\" of " + Utf8(terminal.name) + " changed");
+      }
+    }
+    for (const auto& [key, file] : after[index]) {
+      if (before[index].count(key) == 0) {
+        problems.push_back("said to be as it was, but \"" + Utf8(file.path) + "\" of " + Utf8(terminal.name) + " is new");
+      }
+    }
+  }
+  return problems;
 }
 
 }  // namespace
@@ -86,6 +126,7 @@ StepReport Sequence::Install(const std::string& fault) {
       }
     }
   }
+  const std::vector<ModelFiles> before = Snapshot(scene_);
   const RunEnd end = RunInstaller(scene_, arguments, fault);
   provider.mayHoldTessaline = processor.mayHoldTessaline = true;
   StepReport report{"install " + Utf8(provider.name + L"+" + processor.name) + " charts " +
@@ -94,6 +135,7 @@ StepReport Sequence::Install(const std::string& fault) {
                     {}};
   if (!end.exitCode) report.problems.push_back("the run did not end");
   if (end.windowAppeared) report.problems.push_back("a window appeared");
+  if (!end.killed) Append(report.problems, UntrueAsTheyWere(scene_, before, end, {pair.provider, pair.processor}));
   if (end.exitCode == 0u && !end.killed) {
     Append(report.problems, NotInstalled(provider, true, charts[0]));
     Append(report.problems, NotInstalled(processor, false, charts[1]));
@@ -112,12 +154,14 @@ StepReport Sequence::Uninstall(const std::string& fault) {
     claimed.push_back(&scene_.terminals[which]);
     arguments += (Pick(2) == 0 ? L" /provider=" : L" /processor=") + Quoted(claimed.front()->folder);
   }
+  const std::vector<ModelFiles> before = Snapshot(scene_);
   const RunEnd end = RunInstaller(scene_, arguments, fault);
   StepReport report{"uninstall " + (which == 3 ? std::string("/all") : Utf8(claimed.front()->name)) + " " +
                         (fault.empty() ? "" : "[" + fault + "] ") + Ending(end),
                     {}};
   if (!end.exitCode) report.problems.push_back("the run did not end");
   if (end.windowAppeared) report.problems.push_back("a window appeared");
+  if (!end.killed) Append(report.problems, UntrueAsTheyWere(scene_, before, end, {}));
   if (end.exitCode == 0u && !end.killed) {
     for (SceneTerminal* terminal : claimed) {
       const Problems left = NotClean(*terminal);

@@ -18,7 +18,8 @@ class Sequence {
  public:
   explicit Sequence(unsigned seed);
 
-  // Draws one step, makes it, and checks the invariant and what the run claimed.
+  // Draws one step, makes it, and checks the invariant and what the run claimed: "completed",
+  // "removed", "as they were" and exit 0.
   StepReport Step();
   // The way back to the end: uninstallations of every terminal without a fault, after which each
   // terminal must be as its trader last had it.
