@@ -26,4 +26,16 @@ bool SameFolder(const std::wstring& first, const std::wstring& second) {
   return win32::SameFileName(firstPath, secondPath);
 }
 
+std::wstring FolderNameKey(const std::wstring& folder) {
+  return L"name:" + win32::FoldedFileName(win32::FullFolderName(folder));
+}
+
+std::wstring FolderKey(const std::wstring& folder) {
+  const std::optional<FileIdentity> identity = IdentityOf(win32::FullFolderName(folder));
+  if (!identity) return FolderNameKey(folder);
+  wchar_t key[40];
+  wsprintfW(key, L"id:%08lX%08lX%08lX", identity->volumeSerial, identity->indexHigh, identity->indexLow);
+  return key;
+}
+
 }  // namespace installer

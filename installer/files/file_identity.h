@@ -25,4 +25,11 @@ std::optional<FileIdentity> IdentityOf(const std::wstring& path);
 // names (case-blind, a trailing backslash ignored).
 bool SameFolder(const std::wstring& first, const std::wstring& second);
 
+// The same rule as one text per folder, for telling many folders apart with one look at each:
+// its identity when it can be opened, else FolderNameKey.
+std::wstring FolderKey(const std::wstring& folder);
+// Its full name in capitals, without a look at the disk: for folders that are only ever spelled
+// one way.
+std::wstring FolderNameKey(const std::wstring& folder);
+
 }  // namespace installer
