@@ -8,11 +8,11 @@
 
 #include <windows.h>
 
-#include <cstring>
 #include <cwchar>
 #include <string>
 #include <vector>
 
+#include "import_slot.h"
 #include "temp_folder.h"
 #include "utf16_text.h"
 
@@ -33,52 +33,19 @@ HANDLE WINAPI CountingCreateFileW(LPCWSTR name, DWORD access, DWORD share, LPSEC
   return systemCreateFileW(name, access, share, security, disposition, flags, templateFile);
 }
 
-// This executable's import address slot for kernel32's CreateFileW; nullptr when it imports none.
-void** CreateFileWSlot() {
-  const auto base = reinterpret_cast<BYTE*>(GetModuleHandleW(nullptr));
-  const auto dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
-  const auto nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
-  const IMAGE_DATA_DIRECTORY& imports = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
-  for (auto module = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + imports.VirtualAddress); module->Name;
-       ++module) {
-    if (_stricmp(reinterpret_cast<const char*>(base + module->Name), "kernel32.dll") != 0) continue;
-    auto names = reinterpret_cast<const IMAGE_THUNK_DATA*>(base + module->OriginalFirstThunk);
-    auto slots = reinterpret_cast<IMAGE_THUNK_DATA*>(base + module->FirstThunk);
-    for (; names->u1.AddressOfData; ++names, ++slots) {
-      if (IMAGE_SNAP_BY_ORDINAL(names->u1.Ordinal)) continue;
-      const auto byName = reinterpret_cast<const IMAGE_IMPORT_BY_NAME*>(base + names->u1.AddressOfData);
-      if (std::strcmp(reinterpret_cast<const char*>(byName->Name), "CreateFileW") == 0) {
-        return reinterpret_cast<void**>(&slots->u1.Function);
-      }
-    }
-  }
-  return nullptr;
-}
-
-void SetSlot(void** slot, void* function) {
-  DWORD protection = 0;
-  VirtualProtect(slot, sizeof *slot, PAGE_READWRITE, &protection);
-  *slot = function;
-  VirtualProtect(slot, sizeof *slot, protection, &protection);
-}
-
 // Counts the opens of files whose path ends in `suffix` while it lives.
 class OpenCounter {
  public:
-  explicit OpenCounter(const wchar_t* suffix) : slot_(CreateFileWSlot()) {
-    if (!slot_) return;
+  explicit OpenCounter(const wchar_t* suffix) : slot_(ImportSlot("kernel32.dll", "CreateFileW")) {
     countedSuffix = suffix;
     countedOpens = 0;
-    systemCreateFileW = reinterpret_cast<CreateFileWFunction>(*slot_);
-    SetSlot(slot_, reinterpret_cast<void*>(&CountingCreateFileW));
+    systemCreateFileW =
+        reinterpret_cast<CreateFileWFunction>(SwapImport(slot_, reinterpret_cast<void*>(&CountingCreateFileW)));
   }
-  ~OpenCounter() {
-    if (slot_) SetSlot(slot_, reinterpret_cast<void*>(systemCreateFileW));
-  }
+  ~OpenCounter() { SwapImport(slot_, reinterpret_cast<void*>(systemCreateFileW)); }
   OpenCounter(const OpenCounter&) = delete;
   OpenCounter& operator=(const OpenCounter&) = delete;
 
-  bool Watching() const { return slot_ != nullptr; }
   int Opens() const { return countedOpens; }
 
  private:
@@ -107,7 +74,6 @@ TEST(TerminalsFound, EachOriginReadOnceForManyInstallations) {
                  Utf16LEWithMark(temp / L"Gone"));
 
   const OpenCounter counter(L"\\origin.txt");
-  ASSERT_TRUE(counter.Watching()) << "this executable imports no CreateFileW to count with";
   const std::vector<FoundTerminal> found = TerminalsFound(temp / L"AppData");
 
   int listed = 0;
