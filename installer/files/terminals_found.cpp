@@ -40,16 +40,17 @@ std::vector<std::wstring> NamedByDataFolders(const DataFolderOrigins& origins) {
   return folders;
 }
 
-FoundTerminal Sighting(const std::wstring& installationFolder, bool running, const DataFolderOrigins& origins) {
+FoundTerminal Sighting(const std::wstring& installationFolder, bool running, const DataFolderOrigins& origins,
+                       FolderKeys& keys) {
   const std::optional<Terminal> terminal = ResolveTerminal(installationFolder, origins);
   if (!terminal) {
-    return {installationFolder, FoundLayout::DataFolder, running, false, {}, {}, FolderKey(installationFolder), {}};
+    return {installationFolder, FoundLayout::DataFolder, running, false, {}, {}, keys.KeyOf(installationFolder), {}};
   }
   FoundLayout layout = FoundLayout::Classic;
   if (terminal->layout == TerminalLayout::DataFolder) {
     layout = terminal->dataFolder == installationFolder ? FoundLayout::Portable : FoundLayout::DataFolder;
   }
-  std::wstring installationKey = FolderKey(installationFolder);
+  std::wstring installationKey = keys.KeyOf(installationFolder);
   // A data folder apart from the installation is one that the application data's listing
   // spelled: always the same way.
   std::wstring dataKey =
@@ -71,9 +72,10 @@ std::vector<FoundTerminal> TerminalsFound() { return TerminalsFound(RoamingAppli
 std::vector<FoundTerminal> TerminalsFound(const std::wstring& applicationData) {
   // Each origin.txt read once, however many installations are resolved.
   const DataFolderOrigins origins(applicationData);
+  FolderKeys keys;
   std::vector<FoundTerminal> found;
   const auto add = [&](const std::wstring& folder, bool running) {
-    if (HoldsTerminal(folder)) AddFoundTerminal(found, Sighting(folder, running, origins));
+    if (HoldsTerminal(folder)) AddFoundTerminal(found, Sighting(folder, running, origins, keys));
   };
   // The terminal's own spelling first: it is the one that data folders are found by.
   for (const std::wstring& folder : NamedByDataFolders(origins)) add(folder, false);

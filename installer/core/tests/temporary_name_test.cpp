@@ -15,10 +15,11 @@ TEST(TemporaryName, EveryNameAWriteUsesIsOurs) {
 
 // Names a trader, an editor or another program may give a file: none of them is ours.
 TEST(TemporaryName, SimilarNamesAreNotOurs) {
-  for (const wchar_t* name : {L"~tessaline.tmp", L"~tessaline01.tmp", L"~tessaline101.tmp", L"~tessaline99999999999.tmp",
-                              L"~Tessaline0.tmp", L"~TESSALINE0.TMP", L"~tessaline0.TMP", L"~tessaline0.tmp~",
-                              L"~tessaline0.tmp.bak", L"x~tessaline0.tmp", L"~tessaline-1.tmp", L"~tessaline+1.tmp",
-                              L"~tessaline 1.tmp", L"~tessalineA.tmp", L"~tessaline0.chr", L"tessaline0.tmp", L""}) {
+  for (const wchar_t* name :
+       {L"~tessaline.tmp", L"~tessaline01.tmp", L"~tessaline101.tmp", L"~tessaline99999999999.tmp", L"~Tessaline0.tmp",
+        L"~TESSALINE0.TMP", L"~tessaline0.TMP", L"~tessaline0.tmp~", L"~tessaline0.tmp.bak", L"x~tessaline0.tmp",
+        L"~tessaline-1.tmp", L"~tessaline+1.tmp", L"~tessaline 1.tmp", L"~tessalineA.tmp", L"~tessaline0.chr",
+        L"tessaline0.tmp", L""}) {
     EXPECT_FALSE(IsTemporaryFileName(name)) << testing::PrintToString(std::wstring(name));
   }
 }

@@ -19,7 +19,7 @@ FoundTerminal Found(std::wstring installation, FoundLayout layout, bool running,
                     std::wstring profile) {
   std::wstring installationKey = KeyOf(installation);
   std::wstring dataKey = KeyOf(data);
-  return {std::move(installation), layout,          running, tessaline, std::move(data), std::move(profile),
+  return {std::move(installation), layout, running, tessaline, std::move(data), std::move(profile),
           std::move(installationKey), std::move(dataKey)};
 }
 

@@ -64,7 +64,9 @@ TEST(DemoCharts, InstallThenUninstallGivesBackTheirBytes) {
   const Terminal processor = TerminalAt(temp / L"Processor");
   Charts expected;
   for (const Terminal* terminal : {&provider, &processor}) {
-    for (const auto& [name, bytes] : ChartsOf(*terminal)) expected[terminal->chosenFolder + L"\\" + name] = WithoutOldBlock(bytes);
+    for (const auto& [name, bytes] : ChartsOf(*terminal)) {
+      expected[terminal->chosenFolder + L"\\" + name] = WithoutOldBlock(bytes);
+    }
   }
   ASSERT_EQ(expected.size(), 8u);
 
