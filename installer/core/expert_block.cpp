@@ -46,8 +46,9 @@ std::optional<BlockRange> FindExpertBlock(const Lines& lines, std::string_view e
 bool RemoveExpertBlock(Lines& lines, std::string_view expertName) {
   const std::optional<BlockRange> block = FindExpertBlock(lines, expertName);
   if (!block) return false;
-  const auto from = lines.begin() + static_cast<std::ptrdiff_t>(block->first);
-  lines.erase(from, from + static_cast<std::ptrdiff_t>(block->last - block->first + 1));
+  const std::size_t first = block->first > 0 && lines[block->first - 1].empty() ? block->first - 1 : block->first;
+  const auto from = lines.begin() + static_cast<std::ptrdiff_t>(first);
+  lines.erase(from, from + static_cast<std::ptrdiff_t>(block->last - first + 1));
   return true;
 }
 

@@ -27,7 +27,9 @@ bool IsMarkerLine(std::string_view line, std::string_view marker);
 // "<inputs>" ... "</inputs>" lines.
 std::optional<BlockRange> FindExpertBlock(const Lines& lines, std::string_view expertName);
 
-// Removes that block; false when there is none (the lines are then unchanged).
+// Removes that block, and the empty line right before it: an append puts one there, so an append
+// and a removal give back the lines as they were. False when there is none (the lines are then
+// unchanged).
 bool RemoveExpertBlock(Lines& lines, std::string_view expertName);
 
 // Index of the last "</chart>" line; nothing when there is none or it is the first line, which

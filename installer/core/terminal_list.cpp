@@ -27,16 +27,17 @@ bool BeforeCaseBlind(const std::wstring& a, const std::wstring& b) {
                                       [](wchar_t x, wchar_t y) { return FoldedAscii(x) < FoldedAscii(y); });
 }
 
-bool SameTerminal(const FoundTerminal& a, const FoundTerminal& b, SameFolderRule sameFolder) {
-  if (sameFolder(a.installationFolder, b.installationFolder)) return true;
-  return !a.dataFolder.empty() && !b.dataFolder.empty() && sameFolder(a.dataFolder, b.dataFolder);
+// Keys, not the disk: every sighting meets every terminal found before it.
+bool SameTerminal(const FoundTerminal& a, const FoundTerminal& b) {
+  if (a.installationKey == b.installationKey) return true;
+  return !a.dataKey.empty() && a.dataKey == b.dataKey;
 }
 
 }  // namespace
 
-void AddFoundTerminal(std::vector<FoundTerminal>& found, FoundTerminal terminal, SameFolderRule sameFolder) {
+void AddFoundTerminal(std::vector<FoundTerminal>& found, FoundTerminal terminal) {
   for (FoundTerminal& known : found) {
-    if (!SameTerminal(known, terminal, sameFolder)) continue;
+    if (!SameTerminal(known, terminal)) continue;
     const bool running = known.running || terminal.running;
     // Data folders are matched by how origin.txt spells the installation, so one spelling of a
     // folder may find its data folder where another does not.

@@ -22,16 +22,17 @@ struct FoundTerminal {
   bool tessaline = false;     // Tessaline's install record is in its data folder
   std::wstring dataFolder;    // where it keeps programs and profiles; empty when it has none yet
   std::wstring activeProfile; // empty when it has no data folder
+  // Not listed: what the file system tells the folders by, whatever spells them. Equal keys name
+  // one folder; an empty data folder's key is empty.
+  std::wstring installationKey;
+  std::wstring dataKey;
 };
 
-// Whether two paths name one folder, as the file system tells.
-using SameFolderRule = bool (*)(const std::wstring&, const std::wstring&);
-
 // Adds a terminal to those found unless it is one of them: the same installation folder, or the
-// same data folder. A terminal found again keeps the spelling found first, runs when either
-// sighting runs, and takes the data folder that the second sighting resolved where the first
-// resolved none.
-void AddFoundTerminal(std::vector<FoundTerminal>& found, FoundTerminal terminal, SameFolderRule sameFolder);
+// same data folder, by their keys. A terminal found again keeps the spelling found first, runs
+// when either sighting runs, and takes the data folder that the second sighting resolved where
+// the first resolved none.
+void AddFoundTerminal(std::vector<FoundTerminal>& found, FoundTerminal terminal);
 
 // The header and the lines, each ended by CR LF, ordered by installation folder (A to Z case-blind).
 std::wstring TerminalListText(const std::vector<FoundTerminal>& terminals);

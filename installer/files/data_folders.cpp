@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-
 #include "core/origin_text.h"
 #include "core/terminal_layout.h"
 #include "file_kinds.h"
@@ -49,17 +48,26 @@ std::vector<std::wstring> DataFolderCandidates(const std::wstring& applicationDa
   return folders;
 }
 
-std::optional<std::wstring> FindDataFolder(const std::wstring& installationFolder,
-                                           const std::wstring& applicationData) {
-  if (applicationData.empty()) return std::nullopt;
+DataFolderOrigins::DataFolderOrigins(const std::wstring& applicationData) {
+  for (std::wstring& dataFolder : DataFolderCandidates(applicationData)) {
+    if (std::optional<std::wstring> origin = OriginFolder(dataFolder)) {
+      foldedNames_.push_back(win32::FoldedFileName(*origin));
+      origins_.push_back({std::move(dataFolder), std::move(*origin)});
+    }
+  }
+}
+
+std::optional<std::wstring> DataFolderOrigins::DataFolderOf(const std::wstring& installationFolder) const {
   const std::optional<std::wstring> wantedName = TrimmedFolderName(installationFolder);
   if (!wantedName) return std::nullopt;
+  // Names folded once each: no system call per data folder and installation.
+  const std::wstring folded = win32::FoldedFileName(*wantedName);
 
   std::optional<std::wstring> newest;
   ULONGLONG newestTime = 0;
-  for (const std::wstring& dataFolder : DataFolderCandidates(applicationData)) {
-    const std::optional<std::wstring> origin = OriginFolder(dataFolder);
-    if (!origin || !win32::SameFileName(*origin, *wantedName)) continue;
+  for (std::size_t i = 0; i < origins_.size(); ++i) {
+    if (foldedNames_[i] != folded) continue;
+    const std::wstring& dataFolder = origins_[i].dataFolder;
     const Terminal candidate = DataFolderTerminal(installationFolder, installationFolder, dataFolder);
     if (!IsFolder(dataFolder + FoldersOf(TerminalLayout::DataFolder).marker)) continue;
     // A terminal that was reinstalled, or installed again by another setup, leaves its old data
@@ -72,6 +80,12 @@ std::optional<std::wstring> FindDataFolder(const std::wstring& installationFolde
     }
   }
   return newest;
+}
+
+std::optional<std::wstring> FindDataFolder(const std::wstring& installationFolder,
+                                           const std::wstring& applicationData) {
+  if (applicationData.empty() || !TrimmedFolderName(installationFolder)) return std::nullopt;
+  return DataFolderOrigins(applicationData).DataFolderOf(installationFolder);
 }
 
 }  // namespace installer

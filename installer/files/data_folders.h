@@ -19,8 +19,30 @@ std::optional<std::wstring> OriginFolder(const std::wstring& dataFolder);
 // and the folders they share alike.
 std::vector<std::wstring> DataFolderCandidates(const std::wstring& applicationData);
 
-// The data folder under applicationData\MetaQuotes\Terminal whose origin.txt names
-// installationFolder (case-blind) and which holds MQL4\Libraries; nothing when none does.
+struct DataFolderOrigin {
+  std::wstring dataFolder;
+  std::wstring installationFolder;  // as its origin.txt spells it
+};
+
+// What every origin.txt under applicationData\MetaQuotes\Terminal says, each read once: whoever
+// resolves many installations asks here, not the disk each time.
+class DataFolderOrigins {
+ public:
+  explicit DataFolderOrigins(const std::wstring& applicationData);
+
+  // The folders whose origin.txt names a folder, in the order the folder lists them.
+  const std::vector<DataFolderOrigin>& All() const { return origins_; }
+
+  // The data folder whose origin.txt names installationFolder (case-blind) and which holds
+  // MQL4\Libraries; nothing when none does.
+  std::optional<std::wstring> DataFolderOf(const std::wstring& installationFolder) const;
+
+ private:
+  std::vector<DataFolderOrigin> origins_;
+  std::vector<std::wstring> foldedNames_;  // of origins_' installation folders, for comparing
+};
+
+// The same for one installation folder, reading the origin.txt files of that moment.
 std::optional<std::wstring> FindDataFolder(const std::wstring& installationFolder, const std::wstring& applicationData);
 
 }  // namespace installer

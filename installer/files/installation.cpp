@@ -7,6 +7,7 @@
 #include "core/expert_block.h"
 #include "core/messages.h"
 #include "install_error.h"
+#include "leftover_temporaries.h"
 #include "package_copies.h"
 #include "queue_folder_text.h"
 #include "run_backup.h"
@@ -125,6 +126,8 @@ void InstallIntoTerminals(const Terminal& provider, const std::optional<ChartCho
   copies.CheckReplaceable();
   edits.CheckReplaceable();
 
+  RemoveLeftoverTemporaries(provider, journal);
+  RemoveLeftoverTemporaries(processor, journal);
   RunBackup backup(journal);
   RunChanges changes(backup, journal);
   try {

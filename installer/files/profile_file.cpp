@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-#include "core/decimal_text.h"
+#include "core/temporary_name.h"
 #include "system_error.h"
 #include "win32/long_path.h"
 #include "win32/unique_handle.h"
@@ -20,8 +20,6 @@ namespace {
 // and indexers hold freshly written files open for a moment.
 constexpr int kReplaceTries = 5;
 constexpr DWORD kReplacePauseMs = 50;
-// Temporary names left by an earlier crash are stepped over.
-constexpr int kTemporaryNameTries = 100;
 
 // A file this run creates, deleted again unless kept: a temporary that took its profile's place, a
 // copy written whole.
@@ -51,8 +49,10 @@ std::wstring FolderOf(const std::wstring& longPath) { return longPath.substr(0, 
 win32::KernelHandle CreateTemporaryBeside(const std::wstring& path, const std::wstring& longPath,
                                           TemporaryFile& temporary) {
   const std::wstring folder = FolderOf(longPath);
-  for (int attempt = 0;; ++attempt) {
-    std::wstring temporaryPath = folder + L"\\~tessaline" + WideDecimalText(static_cast<unsigned>(attempt)) + L".tmp";
+  // Names still taken, by a run that was stopped before the next one swept them away, are
+  // stepped over.
+  for (unsigned attempt = 0;; ++attempt) {
+    std::wstring temporaryPath = folder + L"\\" + TemporaryFileName(attempt);
     win32::KernelHandle file(CreateFileW(temporaryPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                          FILE_ATTRIBUTE_NORMAL, nullptr));
     if (file) {
@@ -60,7 +60,7 @@ win32::KernelHandle CreateTemporaryBeside(const std::wstring& path, const std::w
       return file;
     }
     const DWORD error = GetLastError();
-    if (error != ERROR_FILE_EXISTS || attempt == kTemporaryNameTries) throw CannotCreateFile(path, error);
+    if (error != ERROR_FILE_EXISTS || attempt == kLastTemporaryNumber) throw CannotCreateFile(path, error);
   }
 }
 

@@ -32,13 +32,16 @@ Terminal WithActiveProfile(Terminal terminal) {
   return terminal;
 }
 
-std::optional<Terminal> ResolveLayout(const std::wstring& chosenFolder, const std::wstring& applicationData) {
+// The data folders' origin.txt as read already when `origins` is given, else as they are now.
+std::optional<Terminal> ResolveLayout(const std::wstring& chosenFolder, const DataFolderOrigins* origins,
+                                      const std::wstring& applicationData) {
   if (IsFolder(chosenFolder + FoldersOf(TerminalLayout::DataFolder).marker)) {
     return DataFolderTerminal(chosenFolder, InstallationFolderOf(chosenFolder), chosenFolder);
   }
   if (IsFolder(chosenFolder + FoldersOf(TerminalLayout::Classic).marker)) return ClassicTerminal(chosenFolder);
   if (!IsFile(chosenFolder + kTerminalProgram)) return std::nullopt;
-  const std::optional<std::wstring> dataFolder = FindDataFolder(chosenFolder, applicationData);
+  const std::optional<std::wstring> dataFolder =
+      origins ? origins->DataFolderOf(chosenFolder) : FindDataFolder(chosenFolder, applicationData);
   if (!dataFolder) return std::nullopt;
   return DataFolderTerminal(chosenFolder, chosenFolder, *dataFolder);
 }
@@ -50,7 +53,13 @@ std::optional<Terminal> ResolveTerminal(const std::wstring& chosenFolder) {
 }
 
 std::optional<Terminal> ResolveTerminal(const std::wstring& chosenFolder, const std::wstring& applicationData) {
-  const std::optional<Terminal> terminal = ResolveLayout(chosenFolder, applicationData);
+  const std::optional<Terminal> terminal = ResolveLayout(chosenFolder, nullptr, applicationData);
+  if (!terminal) return std::nullopt;
+  return WithActiveProfile(*terminal);
+}
+
+std::optional<Terminal> ResolveTerminal(const std::wstring& chosenFolder, const DataFolderOrigins& origins) {
+  const std::optional<Terminal> terminal = ResolveLayout(chosenFolder, &origins, {});
   if (!terminal) return std::nullopt;
   return WithActiveProfile(*terminal);
 }

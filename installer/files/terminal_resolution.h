@@ -5,6 +5,7 @@
 #include <string>
 
 #include "../core/terminal_layout.h"
+#include "data_folders.h"
 
 namespace installer {
 
@@ -16,6 +17,8 @@ namespace installer {
 std::optional<Terminal> ResolveTerminal(const std::wstring& chosenFolder);
 // The same with the application-data folder given.
 std::optional<Terminal> ResolveTerminal(const std::wstring& chosenFolder, const std::wstring& applicationData);
+// The same with its data folders' origin.txt read already: for resolving many folders.
+std::optional<Terminal> ResolveTerminal(const std::wstring& chosenFolder, const DataFolderOrigins& origins);
 
 // True when both terminals keep their files in one folder, however the two were chosen.
 bool SameTerminalFolder(const Terminal& first, const Terminal& second);

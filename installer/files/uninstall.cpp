@@ -12,6 +12,7 @@
 #include "file_digest.h"
 #include "file_kinds.h"
 #include "install_record_file.h"
+#include "leftover_temporaries.h"
 #include "profile_file.h"
 #include "run_backup.h"
 #include "run_changes.h"
@@ -104,6 +105,7 @@ UninstallResult UninstallFromTerminal(const Terminal& terminal, RunJournal& jour
     }
   }
 
+  RemoveLeftoverTemporaries(terminal, journal);
   // Whatever this changes, it was there: "never installed" only where nothing is.
   result.installed = HasInstallRecord(terminal) || !edits.Empty() || !steps.empty();
   // Nothing of Tessaline's there: nothing to change, not even a backup folder to make.

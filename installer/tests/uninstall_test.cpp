@@ -80,13 +80,8 @@ TEST_F(UninstallTest, TheQuietUninstallStringOfTheEntryTakesBackAllButTheBackups
   for (auto file = after.begin(); file != after.end();) {
     file = file->first.find(L"\\Tessaline\\") != std::wstring::npos ? after.erase(file) : std::next(file);
   }
-  // Each chosen chart keeps one blank line per installation where its block went.
-  FolderFiles expected = before;
-  for (const wchar_t* chart : {L"交易终端\\Profiles\\Default\\图表.chr", L"Классик\\profiles\\default\\график.chr"}) {
-    std::string& bytes = expected.at(chart);
-    bytes.insert(bytes.rfind("</chart>"), "\r\n\r\n");
-  }
-  EXPECT_EQ(after, expected);
+  // Each chosen chart as it was, byte for byte: its blocks left with the empty lines put before them.
+  EXPECT_EQ(after, before);
 }
 
 TEST_F(UninstallTest, RefusesWhileATerminalRunsThereAndTouchesNothing) {

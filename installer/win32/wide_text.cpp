@@ -53,6 +53,12 @@ bool SameFileName(std::wstring_view first, std::wstring_view second) {
                               static_cast<int>(second.size()), TRUE) == CSTR_EQUAL;
 }
 
+std::wstring FoldedFileName(std::wstring_view name) {
+  std::wstring folded(name);
+  if (!folded.empty()) CharUpperBuffW(folded.data(), static_cast<DWORD>(folded.size()));
+  return folded;
+}
+
 bool HasExtension(std::wstring_view fileName, std::wstring_view extension) {
   return fileName.size() >= extension.size() &&
          SameFileName(fileName.substr(fileName.size() - extension.size()), extension);

@@ -29,6 +29,10 @@ std::wstring WideFromUtf8(std::string_view text);
 // Names compare as the file system does: case-blind, without the user's locale.
 bool SameFileName(std::wstring_view first, std::wstring_view second);
 
+// The name in capitals, one UTF-16 unit for one: names that SameFileName finds equal come out
+// equal, so that many names can be sorted and looked up at once.
+std::wstring FoldedFileName(std::wstring_view name);
+
 // Whether a file's long name ends in `extension` (".chr"), compared as SameFileName does. A
 // wildcard also matches 8.3 short names ("*.chr" finds "chart00.chr_old" by CHART0~1.CHR), so
 // every listing by extension keeps only the entries that pass this.

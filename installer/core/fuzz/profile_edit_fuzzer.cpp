@@ -35,10 +35,12 @@ void CheckRemoval(std::string_view bytes, const Lines& original, std::string_vie
     return;
   }
   Require(block->first <= block->last && block->last < original.size());
-  const std::size_t removed = block->last - block->first + 1;
+  // The empty line an append puts before a block goes with it.
+  const std::size_t first = block->first > 0 && original[block->first - 1].empty() ? block->first - 1 : block->first;
+  const std::size_t removed = block->last - first + 1;
   Require(edited.size() + removed == original.size());
-  Require(SameLines(edited, 0, original, 0, block->first));
-  Require(SameLines(edited, block->first, original, block->last + 1, edited.size() - block->first));
+  Require(SameLines(edited, 0, original, 0, first));
+  Require(SameLines(edited, first, original, block->last + 1, edited.size() - first));
 }
 
 void CheckAppendThenRemove(const Lines& original, std::string_view queueFolder) {
@@ -53,12 +55,8 @@ void CheckAppendThenRemove(const Lines& original, std::string_view queueFolder) 
   Require(installer::SplitLines(installer::JoinLines(edited)) == edited);
   if (installer::FindExpertBlock(original, installer::kProcessorExpertName)) return;
   Require(installer::RemoveExpertBlock(edited, installer::kProcessorExpertName));
-  // What stays is the original plus the empty line put before the block.
-  Require(edited.size() == original.size() + 1);
-  std::size_t at = 0;
-  while (at < original.size() && edited[at] == original[at]) ++at;
-  Require(at < edited.size() && edited[at].empty());
-  Require(SameLines(edited, at + 1, original, at, original.size() - at));
+  // The block leaves with the empty line put before it: the original, line for line.
+  Require(edited == original);
 }
 
 }  // namespace

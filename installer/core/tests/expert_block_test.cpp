@@ -86,6 +86,15 @@ const RemovalCase kRemovalCases[] = {
      "Vantrel",
      {"name=Vantrel", "</expert>"}},
     {"Empty", {}, "Vantrel", {}},
+    {"TheEmptyLineBeforeGoesWithIt",
+     {"<chart>", "</window>", "", "", "<expert>", "name=Vantrel", "</expert>", "", "</chart>"},
+     "Vantrel",
+     {"<chart>", "</window>", "", "", "</chart>"}},
+    {"ABlankLineBeforeIsNoEmptyLine",
+     {"<chart>", " \t", "<expert>", "name=Vantrel", "</expert>", "</chart>"},
+     "Vantrel",
+     {"<chart>", " \t", "</chart>"}},
+    {"EmptyFirstLineBeforeTheBlock", {"", "<expert>", "name=Vantrel", "</expert>"}, "Vantrel", {}},
 };
 
 class RemoveExpertBlockTest : public testing::TestWithParam<RemovalCase> {};

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cwctype>
 #include <string>
 #include <vector>
@@ -10,9 +9,18 @@
 namespace installer {
 namespace {
 
+// Folders are told apart here by their names case-blind, as the file system would for these.
+std::wstring KeyOf(std::wstring folder) {
+  for (wchar_t& c : folder) c = static_cast<wchar_t>(std::towlower(c));
+  return folder;
+}
+
 FoundTerminal Found(std::wstring installation, FoundLayout layout, bool running, bool tessaline, std::wstring data,
                     std::wstring profile) {
-  return {std::move(installation), layout, running, tessaline, std::move(data), std::move(profile)};
+  std::wstring installationKey = KeyOf(installation);
+  std::wstring dataKey = KeyOf(data);
+  return {std::move(installation), layout, running, tessaline, std::move(data), std::move(profile),
+          std::move(installationKey), std::move(dataKey)};
 }
 
 TEST(TerminalListText, HeaderThenOneLineEachInFolderOrder) {
@@ -33,13 +41,6 @@ TEST(TerminalListText, HeaderThenOneLineEachInFolderOrder) {
 
 TEST(TerminalListText, NothingFoundIsTheHeaderAlone) {
   EXPECT_EQ(TerminalListText({}), L"InstallationFolder\tLayout\tRunning\tTessaline\tDataFolder\tActiveProfile\r\n");
-}
-
-// Folders compare here by their names case-blind, as the file system would for these.
-bool SameName(const std::wstring& a, const std::wstring& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](wchar_t x, wchar_t y) {
-           return std::towlower(x) == std::towlower(y);
-         });
 }
 
 TEST(AddFoundTerminal, EachTerminalOnceWhicheverWayItWasFound) {
@@ -74,7 +75,7 @@ TEST(AddFoundTerminal, EachTerminalOnceWhicheverWayItWasFound) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     std::vector<FoundTerminal> found;
-    for (const FoundTerminal& sighting : c.sightings) AddFoundTerminal(found, sighting, SameName);
+    for (const FoundTerminal& sighting : c.sightings) AddFoundTerminal(found, sighting);
     EXPECT_EQ(TerminalListText(found), TerminalListText(c.expected));
     EXPECT_EQ(found.size(), c.expected.size());
   }

@@ -14,11 +14,6 @@
 namespace installer {
 namespace {
 
-Lines operator+(Lines first, const Lines& second) {
-  first.insert(first.end(), second.begin(), second.end());
-  return first;
-}
-
 const wchar_t* const kPackageFiles[] = {L"Vantrel.ex4", L"Vantrel.dll", L"Quorbin.ex4", L"Quorbin.dll", L"StdLib.ex4"};
 
 // Two terminals with a few charts each, old blocks included, and a package beside an executable.
@@ -93,11 +88,11 @@ TEST_F(InstallationTest, CopiesRemovesOldBlocksAndAppendsToTheChosenCharts) {
 TEST_F(InstallationTest, RunningTwiceLeavesOneBlockOfEachExpert) {
   ASSERT_EQ(Run(), L"");
   ASSERT_EQ(Run(), L"");
-  // The empty line put before a block is not part of it: each run leaves one more.
+  // The empty line put before a block leaves with it: the second run writes what the first did.
   EXPECT_EQ(ReadFileBytes(Chart(Provider(), L"chart03.chr")),
-            WithBlock(RealisticProfile("USDJPY", 3), Lines{""} + ProviderExpertBlock(QueueFolder())));
+            WithBlock(RealisticProfile("USDJPY", 3), ProviderExpertBlock(QueueFolder())));
   EXPECT_EQ(ReadFileBytes(Chart(Processor(), L"chart01.chr")),
-            WithBlock(RealisticProfile("EURUSD", 3), Lines{""} + ProcessorExpertBlock(QueueFolder())));
+            WithBlock(RealisticProfile("EURUSD", 3), ProcessorExpertBlock(QueueFolder())));
   for (const std::wstring& root : {Provider(), Processor()}) {
     int vantrel = 0;
     int quorbin = 0;

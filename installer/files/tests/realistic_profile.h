@@ -4,7 +4,8 @@
 #include <string>
 
 // "<chart>" header lines, one <window> with `indicators` indicator sections, then `extra` (CR LF
-// lines, e.g. an expert block) and "</chart>". All line ends CR LF.
+// lines, e.g. an expert block) and "</chart>", each section followed by an empty line as the
+// terminal writes them. All line ends CR LF.
 inline std::string RealisticProfile(const std::string& symbol, int indicators, const std::string& extra = "") {
   std::string text =
       "<chart>\r\nid=130475219810345201\r\nsymbol=" + symbol +
@@ -20,7 +21,7 @@ inline std::string RealisticProfile(const std::string& symbol, int indicators, c
             "\r\nshift=0\r\nmethod=1\r\napply=0\r\ncolor=255\r\nstyle=0\r\nweight=1\r\nperiod_flags=0\r\n"
             "show_data=1\r\n</indicator>\r\n";
   }
-  text += "</window>\r\n\r\n" + extra + "</chart>\r\n\r\n";
+  text += "</window>\r\n\r\n" + extra + (extra.empty() ? "" : "\r\n") + "</chart>\r\n\r\n";
   return text;
 }
 

@@ -60,12 +60,6 @@ std::vector<std::wstring> FolderNames(const std::wstring& folder) {
   return names;
 }
 
-// The profile with `count` blank lines before its last "</chart>": what each run's block leaves.
-std::string WithBlankLines(std::string profile, int count) {
-  for (int i = 0; i < count; ++i) profile.insert(profile.rfind("</chart>"), "\r\n");
-  return profile;
-}
-
 const char* const kPackageFiles[] = {"Vantrel.ex4", "Vantrel.dll", "Quorbin.ex4", "Quorbin.dll", "StdLib.ex4"};
 const wchar_t* const kTerminals[] = {L"Prov", L"Proc"};
 
@@ -179,12 +173,10 @@ TEST_P(InstallAndUninstallTest, PutsBackEveryFileAndTheProfilesWithoutOurBlocks)
 
   Tree expected = before;
   expected[L"Prov\\Profiles\\Default\\chart01.chr"] = RealisticProfile("EURUSD", 2);
-  expected[L"Prov\\Profiles\\Default\\chart02.chr"] = WithBlankLines(RealisticProfile("USDJPY", 2), runs);
-  expected[L"Prov\\Profiles\\Night\\chart01.chr"] = RealisticProfile("AUDUSD", 1);
+    expected[L"Prov\\Profiles\\Night\\chart01.chr"] = RealisticProfile("AUDUSD", 1);
   expected[L"Proc\\profiles\\default\\chart01.chr"] = RealisticProfile("EURUSD", 2);
   expected[L"Proc\\profiles\\Scalping\\chart05.chr"] = RealisticProfile("GBPUSD", 3);
-  expected[L"Proc\\profiles\\Scalping\\chart06.chr"] = WithBlankLines(RealisticProfile("EURUSD", 1), runs);
-  // Placed files gone, the own StdLibs back under their own names, nothing else left behind.
+    // Placed files gone, the own StdLibs back under their own names, nothing else left behind.
   EXPECT_EQ(Files(), expected);
   for (const wchar_t* root : kTerminals) {
     EXPECT_FALSE(FileExists(temp_ / (std::wstring(root) + L"\\Tessaline\\installed.ini"))) << root;
