@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/temporary_name.h"
 #include "installer_run.h"
 #include "program_run.h"
 #include "temp_folder.h"
@@ -22,6 +23,12 @@ void WriteWhole(const std::wstring& path, const std::string& bytes) {
 }
 
 void Append(Problems& to, const Problems& more) { to.insert(to.end(), more.begin(), more.end()); }
+
+// A stopped run's temporary file is no file of the trader's: any later run may clear it away.
+bool LeftByAStoppedRun(const std::wstring& path) {
+  const std::size_t slash = path.rfind(L'\\');
+  return installer::IsTemporaryFileName(slash == std::wstring::npos ? path : path.substr(slash + 1));
+}
 
 // The entry of earlier sequences, and its uninstaller copy, would name their terminals' folders.
 void ForgetEntry() {
@@ -54,6 +61,7 @@ Problems UntrueAsTheyWere(const Scene& scene, const std::vector<ModelFiles>& bef
     if (!ofPair && !named) continue;
     for (const auto& [key, file] : before[index]) {
       const auto now = after[index].find(key);
+      if (now == after[index].end() && LeftByAStoppedRun(file.path)) continue;
       if (now == after[index].end() || now->second.bytes != file.bytes) {
         problems.push_back("said to be as it was, but \"" + Utf8(file.path) + "\" of " + Utf8(terminal.name) + " changed");
       }
