@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "top_level_experts.h"
+
 namespace installer {
 
 const char* const kCopyrightNotice = "Copyright 2026, Tessaline";
@@ -11,34 +13,8 @@ bool IsMarkerLine(std::string_view line, std::string_view marker) {
 }
 
 std::optional<BlockRange> FindExpertBlock(const Lines& lines, std::string_view expertName) {
-  const std::string nameLine = "name=" + std::string(expertName);
-  bool inside = false;
-  bool inInputs = false;
-  std::size_t first = 0;
-  bool named = false;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::string_view line = lines[i];
-    if (IsMarkerLine(line, "<expert>")) {
-      // An unclosed block gives way to the next one rather than merging with it.
-      inside = true;
-      inInputs = false;
-      first = i;
-      named = false;
-    } else if (!inside) {
-      // A name= line outside an expert block names something else (an indicator, an object)
-      // and marks nothing.
-      continue;
-    } else if (IsMarkerLine(line, "</expert>")) {
-      if (named) return BlockRange{first, i};
-      inside = false;
-    } else if (IsMarkerLine(line, "<inputs>")) {
-      inInputs = true;
-    } else if (IsMarkerLine(line, "</inputs>")) {
-      inInputs = false;
-    } else if (!inInputs && TrimLine(line) == nameLine) {
-      // Inside <inputs> a name= line is an input of the expert that the block runs.
-      named = true;
-    }
+  for (const TopLevelExpert& expert : TopLevelExperts(lines)) {
+    if (expert.name == expertName) return expert.block;
   }
   return std::nullopt;
 }

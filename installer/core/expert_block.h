@@ -23,8 +23,7 @@ struct BlockRange {
 // The trimmed line equals the marker ("<expert>"), letters compared case-blind.
 bool IsMarkerLine(std::string_view line, std::string_view marker);
 
-// The first complete block whose own "name=<expertName>" line lies inside it, outside its
-// "<inputs>" ... "</inputs>" lines.
+// The first top-level expert block (TopLevelExperts) named `expertName`, compared exactly.
 std::optional<BlockRange> FindExpertBlock(const Lines& lines, std::string_view expertName);
 
 // Removes that block, and the empty line right before it: an append puts one there, so an append
