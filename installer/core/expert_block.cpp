@@ -29,10 +29,21 @@ bool RemoveExpertBlock(Lines& lines, std::string_view expertName) {
 }
 
 std::optional<std::size_t> LastChartEnd(const Lines& lines) {
-  for (std::size_t i = lines.size(); i > 1; --i) {
-    if (IsMarkerLine(lines[i - 1], "</chart>")) return i - 1;
+  std::optional<std::size_t> last;
+  bool inIndicator = false;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (IsMarkerLine(lines[i], "</chart>")) {
+      // A block put into an unclosed indicator section would be that indicator's sub-block, which
+      // neither the check nor the removal reads as the chart's expert.
+      last = i > 0 && !inIndicator ? std::optional<std::size_t>(i) : std::nullopt;
+      inIndicator = false;
+    } else if (IsMarkerLine(lines[i], "<indicator>")) {
+      inIndicator = true;
+    } else if (IsMarkerLine(lines[i], "</indicator>")) {
+      inIndicator = false;
+    }
   }
-  return std::nullopt;
+  return last;
 }
 
 bool InsertBeforeLastChartEnd(Lines& lines, const Lines& block) {

@@ -31,8 +31,8 @@ std::optional<BlockRange> FindExpertBlock(const Lines& lines, std::string_view e
 // unchanged).
 bool RemoveExpertBlock(Lines& lines, std::string_view expertName);
 
-// Index of the last "</chart>" line; nothing when there is none or it is the first line, which
-// closes no chart that a block could join.
+// Index of the last "</chart>" line; nothing when there is none, when it is the first line, which
+// closes no chart that a block could join, or when it ends an "<indicator>" section left open.
 std::optional<std::size_t> LastChartEnd(const Lines& lines);
 
 // Inserts an empty line and `block` before the last "</chart>" line.

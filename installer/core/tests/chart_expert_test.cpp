@@ -87,6 +87,9 @@ TEST(CanTakeBlock, AgreesWithTheInsertion) {
       {"normal", Chart({}), true},
       {"chart end on the first line and later", {"</chart>", "<chart>", "</chart>"}, true},
       {"blanks and capitals", {"<chart>", " </CHART>\t"}, true},
+      {"chart end of an unclosed indicator", {"<chart>", "<indicator>", "name=MA", "</chart>"}, false},
+      {"indicator closed by an earlier chart end",
+       {"<chart>", "<indicator>", "</chart>", "<chart>", "</chart>"}, true},
       {"empty", {}, false},
   };
   for (const auto& c : cases) {
