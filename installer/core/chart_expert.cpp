@@ -7,9 +7,9 @@ namespace installer {
 
 std::optional<std::string> OtherExpertName(const Lines& lines) {
   for (const TopLevelExpert& expert : TopLevelExperts(lines)) {
-    if (!expert.name.empty() && expert.name != kProviderExpertName && expert.name != kProcessorExpertName) {
-      return std::string(expert.name);
-    }
+    const bool ours = expert.name == kProviderExpertName || expert.name == kProcessorExpertName;
+    // Not ours, so never removed: a block beside it would make a second expert on the chart.
+    if (!ours && !expert.writtenName.empty()) return std::string(expert.writtenName);
   }
   return std::nullopt;
 }

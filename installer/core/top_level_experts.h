@@ -13,6 +13,9 @@ namespace installer {
 struct TopLevelExpert {
   BlockRange block;
   std::string_view name;  // into the lines; empty when the block names no expert
+  // The value of its first name line with the key in any letter case: what a hand edit may have
+  // made the terminal run.
+  std::string_view writtenName;
 };
 
 // The complete top-level "<expert>" ... "</expert>" blocks, in file order. The "<expert>"

@@ -18,13 +18,13 @@ struct ReadingCase {
 
 const ReadingCase kReadingCases[] = {
     {"our block", {"<chart>", "<expert>", "name=Vantrel", "</expert>", "</chart>"}, std::nullopt, 1},
-    {"a hand-edited key names nothing, not even ours",
+    {"a hand-edited key never names ours: not removed, and its chart refused",
      {"<chart>", "<expert>", "Name=Vantrel", "flags=339", "</expert>", "</chart>"},
-     std::nullopt,
+     "Vantrel",
      std::nullopt},
-    {"a hand-edited key of another names nothing",
+    {"a hand-edited key of another",
      {"<chart>", "<expert>", "NAME=Scalper", "</expert>", "</chart>"},
-     std::nullopt,
+     "Scalper",
      std::nullopt},
     {"a hand-edited key before our name line",
      {"<chart>", "<expert>", "Name=Scalper", "name=Vantrel", "</expert>", "</chart>"},
@@ -69,6 +69,7 @@ TEST(TopLevelExperts, GivesEachCompleteBlockWithItsName) {
   EXPECT_EQ(experts[1].block.first, 7u);
   EXPECT_EQ(experts[1].block.last, 10u);
   EXPECT_EQ(experts[1].name, "A");
+  EXPECT_EQ(experts[1].writtenName, "A");
 }
 
 }  // namespace

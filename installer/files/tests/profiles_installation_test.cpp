@@ -178,8 +178,8 @@ TEST_F(ProfilesInstallationTest, FoldersAndChartsThatCannotTakeTheRunAreRefusedB
   }
 }
 
-TEST_F(ProfilesInstallationTest, OnlyTopLevelBlocksWithALowerCaseNameKeyNameAnExpert) {
-  // Hand-edited keys: neither ours to replace nor another's to refuse; they stay beside our block.
+TEST_F(ProfilesInstallationTest, AHandEditedNameKeyIsNeverOursAndItsChartIsRefused) {
+  // Never removed as ours, so a chart holding it must not get a block of ours beside it.
   const std::string handEditedOurs = "<expert>\r\nName=Vantrel\r\nflags=339\r\n</expert>\r\n";
   const std::string handEditedOther = "<expert>\r\nNAME=Grid Trader\r\nflags=279\r\n</expert>\r\n";
   // An indicator's sub-block names the indicator's program, whatever it is called.
@@ -187,15 +187,35 @@ TEST_F(ProfilesInstallationTest, OnlyTopLevelBlocksWithALowerCaseNameKeyNameAnEx
       "<window>\r\n<indicator>\r\nname=Custom Indicator\r\n<expert>\r\nname=Vantrel\r\nflags=339\r\n"
       "</expert>\r\n</indicator>\r\n</window>\r\n";
   Write(L"Prov\\Profiles\\Trading\\chart02.chr", RealisticProfile("USDJPY", 2, handEditedOurs));
-  Write(L"Proc\\profiles\\Scalping\\chart05.chr", RealisticProfile("EURUSD", 3, handEditedOther));
+  Write(L"Proc\\profiles\\Scalping\\chart06.chr", RealisticProfile("EURUSD", 3, handEditedOther));
   Write(L"Prov\\Profiles\\Night\\chart01.chr", RealisticProfile("AUDUSD", 1, indicatorProgram));
+  const std::map<std::wstring, std::string> before = Tree();
 
-  const std::optional<Refusal> problem = Next(L"chart02.chr", std::nullopt);
+  const struct {
+    const char* name;
+    std::optional<std::wstring> providerChart;
+    std::optional<std::wstring> processorChart;
+    FocusField focus;
+    std::wstring message;
+  } refused[] = {
+      {"our name under a capital key", L"chart02.chr", std::nullopt, FocusField::ProviderCharts,
+       L"Choose another chart: \"USDJPY (chart02)\" runs the expert \"Vantrel\""},
+      {"another's name under a capital key", std::nullopt, L"chart06.chr", FocusField::ProcessorCharts,
+       L"Choose another chart: \"EURUSD (chart06)\" runs the expert \"Grid Trader\""},
+  };
+  for (const auto& c : refused) {
+    const std::optional<Refusal> problem = Next(c.providerChart, c.processorChart);
+    ASSERT_TRUE(problem) << c.name;
+    EXPECT_EQ(problem->focus, c.focus) << c.name;
+    EXPECT_EQ(win32::Utf8FromWide(problem->message), win32::Utf8FromWide(c.message)) << c.name;
+    EXPECT_EQ(Tree(), before) << c.name;
+  }
+
+  // On other charts the run goes ahead and removes neither block: they are no blocks of ours.
+  const std::optional<Refusal> problem = Next(L"chart01.chr", L"chart05.chr");
   ASSERT_FALSE(problem) << win32::Utf8FromWide(problem->message);
-  EXPECT_EQ(Bytes(L"Prov\\Profiles\\Trading\\chart02.chr"),
-            WithBlock(RealisticProfile("USDJPY", 2, handEditedOurs), ProviderExpertBlock(Queue())));
-  EXPECT_EQ(Bytes(L"Proc\\profiles\\Scalping\\chart05.chr"),
-            WithBlock(RealisticProfile("EURUSD", 3, handEditedOther), ProcessorExpertBlock(Queue())));
+  EXPECT_EQ(Bytes(L"Prov\\Profiles\\Trading\\chart02.chr"), RealisticProfile("USDJPY", 2, handEditedOurs));
+  EXPECT_EQ(Bytes(L"Proc\\profiles\\Scalping\\chart06.chr"), RealisticProfile("EURUSD", 3, handEditedOther));
   EXPECT_EQ(Bytes(L"Prov\\Profiles\\Night\\chart01.chr"), RealisticProfile("AUDUSD", 1, indicatorProgram));
 }
 
