@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "top_level_experts.h"
+
 namespace installer {
 
 const char* const kCopyrightNotice = "Copyright 2026, Tessaline";
@@ -11,34 +13,8 @@ bool IsMarkerLine(std::string_view line, std::string_view marker) {
 }
 
 std::optional<BlockRange> FindExpertBlock(const Lines& lines, std::string_view expertName) {
-  const std::string nameLine = "name=" + std::string(expertName);
-  bool inside = false;
-  bool inInputs = false;
-  std::size_t first = 0;
-  bool named = false;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::string_view line = lines[i];
-    if (IsMarkerLine(line, "<expert>")) {
-      // An unclosed block gives way to the next one rather than merging with it.
-      inside = true;
-      inInputs = false;
-      first = i;
-      named = false;
-    } else if (!inside) {
-      // A name= line outside an expert block names something else (an indicator, an object)
-      // and marks nothing.
-      continue;
-    } else if (IsMarkerLine(line, "</expert>")) {
-      if (named) return BlockRange{first, i};
-      inside = false;
-    } else if (IsMarkerLine(line, "<inputs>")) {
-      inInputs = true;
-    } else if (IsMarkerLine(line, "</inputs>")) {
-      inInputs = false;
-    } else if (!inInputs && TrimLine(line) == nameLine) {
-      // Inside <inputs> a name= line is an input of the expert that the block runs.
-      named = true;
-    }
+  for (const TopLevelExpert& expert : TopLevelExperts(lines)) {
+    if (expert.name == expertName) return expert.block;
   }
   return std::nullopt;
 }
@@ -53,10 +29,21 @@ bool RemoveExpertBlock(Lines& lines, std::string_view expertName) {
 }
 
 std::optional<std::size_t> LastChartEnd(const Lines& lines) {
-  for (std::size_t i = lines.size(); i > 1; --i) {
-    if (IsMarkerLine(lines[i - 1], "</chart>")) return i - 1;
+  std::optional<std::size_t> last;
+  bool inIndicator = false;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (IsMarkerLine(lines[i], "</chart>")) {
+      // A block put into an unclosed indicator section would be that indicator's sub-block, which
+      // neither the check nor the removal reads as the chart's expert.
+      last = i > 0 && !inIndicator ? std::optional<std::size_t>(i) : std::nullopt;
+      inIndicator = false;
+    } else if (IsMarkerLine(lines[i], "<indicator>")) {
+      inIndicator = true;
+    } else if (IsMarkerLine(lines[i], "</indicator>")) {
+      inIndicator = false;
+    }
   }
-  return std::nullopt;
+  return last;
 }
 
 bool InsertBeforeLastChartEnd(Lines& lines, const Lines& block) {

@@ -23,8 +23,7 @@ struct BlockRange {
 // The trimmed line equals the marker ("<expert>"), letters compared case-blind.
 bool IsMarkerLine(std::string_view line, std::string_view marker);
 
-// The first complete block whose own "name=<expertName>" line lies inside it, outside its
-// "<inputs>" ... "</inputs>" lines.
+// The first top-level expert block (TopLevelExperts) named `expertName`, compared exactly.
 std::optional<BlockRange> FindExpertBlock(const Lines& lines, std::string_view expertName);
 
 // Removes that block, and the empty line right before it: an append puts one there, so an append
@@ -32,8 +31,8 @@ std::optional<BlockRange> FindExpertBlock(const Lines& lines, std::string_view e
 // unchanged).
 bool RemoveExpertBlock(Lines& lines, std::string_view expertName);
 
-// Index of the last "</chart>" line; nothing when there is none or it is the first line, which
-// closes no chart that a block could join.
+// Index of the last "</chart>" line; nothing when there is none, when it is the first line, which
+// closes no chart that a block could join, or when it ends an "<indicator>" section left open.
 std::optional<std::size_t> LastChartEnd(const Lines& lines);
 
 // Inserts an empty line and `block` before the last "</chart>" line.

@@ -42,8 +42,11 @@ const OtherExpertCase kOtherExpertCases[] = {
     {"our own blocks only", Chart(Joined({kProvider, kProcessor})), std::nullopt},
     {"another expert after ours", Chart(Joined({kProvider, {"<expert>", "name=Scalper", "</expert>"}})), "Scalper"},
     {"the first of two others", Chart({"<expert>", "name=A", "</expert>", "<expert>", "name=B", "</expert>"}), "A"},
+    {"value as written", Chart({"<expert>", "name=Grid Bot 2", "</expert>"}), "Grid Bot 2"},
+    {"blanks and capitals in markers", Chart({" <EXPERT>\t", "\t name=X \t", "</Expert> "}), "X"},
     {"capital key, value as written", Chart({"<expert>", "Name=Grid Bot 2", "</expert>"}), "Grid Bot 2"},
-    {"blanks and capitals in markers and key", Chart({" <EXPERT>\t", "\t NAME=X \t", "</Expert> "}), "X"},
+    {"blanks and capitals in the key", Chart({"<expert>", "\t NAME=X \t", "</expert>"}), "X"},
+    {"our name under a capital key is no block of ours", Chart({"<expert>", "Name=Vantrel", "</expert>"}), "Vantrel"},
     {"our name in other letter case is another", Chart({"<expert>", "name=vantrel", "</expert>"}), "vantrel"},
     {"an input called name is not the block's name",
      Chart({"<expert>", "name=Vantrel", "<inputs>", "name=Other", "</inputs>", "</expert>"}),
@@ -86,6 +89,9 @@ TEST(CanTakeBlock, AgreesWithTheInsertion) {
       {"normal", Chart({}), true},
       {"chart end on the first line and later", {"</chart>", "<chart>", "</chart>"}, true},
       {"blanks and capitals", {"<chart>", " </CHART>\t"}, true},
+      {"chart end of an unclosed indicator", {"<chart>", "<indicator>", "name=MA", "</chart>"}, false},
+      {"indicator closed by an earlier chart end",
+       {"<chart>", "<indicator>", "</chart>", "<chart>", "</chart>"}, true},
       {"empty", {}, false},
   };
   for (const auto& c : cases) {

@@ -80,6 +80,14 @@ class ProfilesInstallationTest : public testing::Test {
         .refusal;
   }
 
+  std::string Queue() const { return win32::Utf8FromWide(temp_ / L"Proc\\MQL4\\Files"); }  // ASCII here
+
+  // The profile as an append leaves it: an empty line and the block before its last "</chart>".
+  static std::string WithBlock(std::string profile, const Lines& block) {
+    profile.insert(profile.rfind("</chart>"), "\r\n" + JoinLines(block));
+    return profile;
+  }
+
   // Every file below the temporary folder with its bytes.
   std::map<std::wstring, std::string> Tree() const { return TreeBytes(temp_.Path()); }
 
@@ -115,15 +123,11 @@ TEST_F(ProfilesInstallationTest, BlocksLandInTheActiveProfilesAndOldOnesLeaveEve
   const std::optional<Refusal> problem = Next(L"chart02.chr", std::nullopt);
   ASSERT_FALSE(problem) << win32::Utf8FromWide(problem->message);
 
-  const std::string queue = win32::Utf8FromWide(temp_ / L"Proc\\MQL4\\Files");  // ASCII here
-  const auto withBlock = [](std::string profile, const Lines& block) {
-    profile.insert(profile.rfind("</chart>"), "\r\n" + JoinLines(block));
-    return profile;
-  };
+  const std::string queue = Queue();
   EXPECT_EQ(Bytes(L"Prov\\Profiles\\Trading\\chart02.chr"),
-            withBlock(RealisticProfile("USDJPY", 2), ProviderExpertBlock(queue)));
+            WithBlock(RealisticProfile("USDJPY", 2), ProviderExpertBlock(queue)));
   EXPECT_EQ(Bytes(L"Proc\\profiles\\Scalping\\chart05.chr"),
-            withBlock(RealisticProfile("EURUSD", 3), ProcessorExpertBlock(queue)));
+            WithBlock(RealisticProfile("EURUSD", 3), ProcessorExpertBlock(queue)));
   // Old blocks gone from every profile folder, and no new block in profiles the terminals do not open.
   EXPECT_EQ(Bytes(L"Prov\\Profiles\\Default\\chart01.chr"), RealisticProfile("EURUSD", 2));
   EXPECT_EQ(Bytes(L"Prov\\Profiles\\Trading\\chart01.chr"), RealisticProfile("GBPUSD", 2));
@@ -172,6 +176,47 @@ TEST_F(ProfilesInstallationTest, FoldersAndChartsThatCannotTakeTheRunAreRefusedB
     EXPECT_EQ(win32::Utf8FromWide(problem->message), win32::Utf8FromWide(c.message)) << c.name;
     EXPECT_EQ(Tree(), before) << c.name;
   }
+}
+
+TEST_F(ProfilesInstallationTest, AHandEditedNameKeyIsNeverOursAndItsChartIsRefused) {
+  // Never removed as ours, so a chart holding it must not get a block of ours beside it.
+  const std::string handEditedOurs = "<expert>\r\nName=Vantrel\r\nflags=339\r\n</expert>\r\n";
+  const std::string handEditedOther = "<expert>\r\nNAME=Grid Trader\r\nflags=279\r\n</expert>\r\n";
+  // An indicator's sub-block names the indicator's program, whatever it is called.
+  const std::string indicatorProgram =
+      "<window>\r\n<indicator>\r\nname=Custom Indicator\r\n<expert>\r\nname=Vantrel\r\nflags=339\r\n"
+      "</expert>\r\n</indicator>\r\n</window>\r\n";
+  Write(L"Prov\\Profiles\\Trading\\chart02.chr", RealisticProfile("USDJPY", 2, handEditedOurs));
+  Write(L"Proc\\profiles\\Scalping\\chart06.chr", RealisticProfile("EURUSD", 3, handEditedOther));
+  Write(L"Prov\\Profiles\\Night\\chart01.chr", RealisticProfile("AUDUSD", 1, indicatorProgram));
+  const std::map<std::wstring, std::string> before = Tree();
+
+  const struct {
+    const char* name;
+    std::optional<std::wstring> providerChart;
+    std::optional<std::wstring> processorChart;
+    FocusField focus;
+    std::wstring message;
+  } refused[] = {
+      {"our name under a capital key", L"chart02.chr", std::nullopt, FocusField::ProviderCharts,
+       L"Choose another chart: \"USDJPY (chart02)\" runs the expert \"Vantrel\""},
+      {"another's name under a capital key", std::nullopt, L"chart06.chr", FocusField::ProcessorCharts,
+       L"Choose another chart: \"EURUSD (chart06)\" runs the expert \"Grid Trader\""},
+  };
+  for (const auto& c : refused) {
+    const std::optional<Refusal> problem = Next(c.providerChart, c.processorChart);
+    ASSERT_TRUE(problem) << c.name;
+    EXPECT_EQ(problem->focus, c.focus) << c.name;
+    EXPECT_EQ(win32::Utf8FromWide(problem->message), win32::Utf8FromWide(c.message)) << c.name;
+    EXPECT_EQ(Tree(), before) << c.name;
+  }
+
+  // On other charts the run goes ahead and removes neither block: they are no blocks of ours.
+  const std::optional<Refusal> problem = Next(L"chart01.chr", L"chart05.chr");
+  ASSERT_FALSE(problem) << win32::Utf8FromWide(problem->message);
+  EXPECT_EQ(Bytes(L"Prov\\Profiles\\Trading\\chart02.chr"), RealisticProfile("USDJPY", 2, handEditedOurs));
+  EXPECT_EQ(Bytes(L"Proc\\profiles\\Scalping\\chart06.chr"), RealisticProfile("EURUSD", 3, handEditedOther));
+  EXPECT_EQ(Bytes(L"Prov\\Profiles\\Night\\chart01.chr"), RealisticProfile("AUDUSD", 1, indicatorProgram));
 }
 
 TEST_F(ProfilesInstallationTest, UncheckedBoxesSkipTheChartChecks) {
