@@ -171,28 +171,26 @@ BOOL WINAPI FaultyDeleteFile(LPCWSTR name) {
   return done;
 }
 
-BOOL WINAPI FaultyCreateDirectory(LPCWSTR name, LPSECURITY_ATTRIBUTES security) {
+// A change of one path that only the fault can refuse: made, then counted.
+template <typename Call>
+BOOL PlainChange(LPCWSTR name, Call call) {
   const std::wstring path = Comparable(name);
   if (Fails(Operation(path, true))) return FALSE;
-  const BOOL done = realCreateDirectory(name, security);
+  const BOOL done = call();
   if (done) Changed(path);
   return done;
+}
+
+BOOL WINAPI FaultyCreateDirectory(LPCWSTR name, LPSECURITY_ATTRIBUTES security) {
+  return PlainChange(name, [&] { return realCreateDirectory(name, security); });
 }
 
 BOOL WINAPI FaultyRemoveDirectory(LPCWSTR name) {
-  const std::wstring path = Comparable(name);
-  if (Fails(Operation(path, true))) return FALSE;
-  const BOOL done = realRemoveDirectory(name);
-  if (done) Changed(path);
-  return done;
+  return PlainChange(name, [&] { return realRemoveDirectory(name); });
 }
 
 BOOL WINAPI FaultySetFileAttributes(LPCWSTR name, DWORD attributes) {
-  const std::wstring path = Comparable(name);
-  if (Fails(Operation(path, true))) return FALSE;
-  const BOOL done = realSetFileAttributes(name, attributes);
-  if (done) Changed(path);
-  return done;
+  return PlainChange(name, [&] { return realSetFileAttributes(name, attributes); });
 }
 
 // Points the executable's import slot of `name` at `replacement`; returns what it held.

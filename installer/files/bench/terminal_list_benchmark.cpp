@@ -12,8 +12,8 @@
 
 #include "core/terminal_list.h"
 #include "files/terminals_found.h"
+#include "installed_terminals.h"
 #include "temp_folder.h"
-#include "utf16_text.h"
 #include "win32/find_enumeration.h"
 #include "win32/long_path.h"
 #include "win32/unique_handle.h"
@@ -36,25 +36,6 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
-std::wstring Numbered(const wchar_t* prefix, int i) {
-  wchar_t name[64];
-  wsprintfW(name, L"%s%04d", prefix, i);
-  return name;
-}
-
-// Each terminal as it lives on a trader's computer: terminal.exe in its installation folder, and a
-// data folder with its libraries, a profile and origin.txt.
-void MakeTerminals(const TempFolder& temp, int count) {
-  for (int i = 0; i < count; ++i) {
-    const std::wstring installation = L"Programs\\" + Numbered(L"Terminal ", i);
-    const std::wstring data = L"AppData\\MetaQuotes\\Terminal\\" + Numbered(L"0123456789ABCDEF0123456789AB", i);
-    temp.WriteFile(installation + L"\\terminal.exe", "MZ");
-    temp.WriteFile(data + L"\\origin.txt", Utf16LEWithMark(temp / installation));
-    temp.MakeFolder(data + L"\\MQL4\\Libraries");
-    temp.MakeFolder(data + L"\\profiles\\default");
-  }
-}
-
 // Lists the data folders and reads each origin.txt once; returns the bytes read.
 std::size_t BareRead(const std::wstring& applicationData) {
   const std::wstring terminals = applicationData + L"\\MetaQuotes\\Terminal";
@@ -74,7 +55,7 @@ std::size_t BareRead(const std::wstring& applicationData) {
 // Returns false when the listing missed a terminal: a benchmark of the wrong work measures nothing.
 bool Measure(int count, int rounds) {
   TempFolder temp;
-  MakeTerminals(temp, count);
+  installer::MakeInstalledTerminals(temp, count);
   const std::wstring applicationData = temp / L"AppData";
   std::vector<double> reads;
   std::vector<double> lists;

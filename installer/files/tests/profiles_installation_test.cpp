@@ -20,6 +20,10 @@ namespace {
 
 const char* const kPackageFiles[] = {"Vantrel.ex4", "Vantrel.dll", "Quorbin.ex4", "Quorbin.dll", "StdLib.ex4"};
 
+// Name keys typed by hand: such blocks are never ours, and never removed.
+const std::string kHandEditedOurs = "<expert>\r\nName=Vantrel\r\nflags=339\r\n</expert>\r\n";
+const std::string kHandEditedOther = "<expert>\r\nNAME=Grid Trader\r\nflags=279\r\n</expert>\r\n";
+
 std::string OtherExpertBlock(const std::string& name) {
   return "<expert>\r\nname=" + name + "\r\nflags=279\r\nwindow_num=0\r\n<inputs>\r\nLots=1\r\n</inputs>\r\n</expert>\r\n";
 }
@@ -143,6 +147,8 @@ TEST_F(ProfilesInstallationTest, FoldersAndChartsThatCannotTakeTheRunAreRefusedB
   Write(L"Proc\\profiles\\Scalping\\chart06.chr", "<chart>\r\nsymbol=GBPUSD\r\nperiod=60\r\n");
   Write(L"Proc\\profiles\\Scalping\\chart07.chr",
         RealisticProfile("NZDUSD", 1, OtherExpertBlock("Grid Trader")));
+  Write(L"Prov\\Profiles\\Trading\\chart02.chr", RealisticProfile("USDJPY", 2, kHandEditedOurs));
+  Write(L"Proc\\profiles\\Scalping\\chart08.chr", RealisticProfile("EURUSD", 3, kHandEditedOther));
   const struct {
     const char* name;
     std::optional<std::wstring> providerChart;
@@ -165,6 +171,10 @@ TEST_F(ProfilesInstallationTest, FoldersAndChartsThatCannotTakeTheRunAreRefusedB
        L"Choose another chart: \"GBPUSD (chart06)\" has no end of chart"},
       {"processor chart runs another expert", L"chart01.chr", L"chart07.chr", FocusField::ProcessorCharts,
        L"Choose another chart: \"NZDUSD (chart07)\" runs the expert \"Grid Trader\""},
+      {"our name under a capital key", L"chart02.chr", L"chart05.chr", FocusField::ProviderCharts,
+       L"Choose another chart: \"USDJPY (chart02)\" runs the expert \"Vantrel\""},
+      {"another's name under a capital key", L"chart01.chr", L"chart08.chr", FocusField::ProcessorCharts,
+       L"Choose another chart: \"EURUSD (chart08)\" runs the expert \"Grid Trader\""},
       {"no chart listed", L"none.chr", L"chart05.chr", FocusField::ProviderCharts,
        L"No chart to install the expert advicer to in \"" + (temp_ / L"Prov") + L"\""},
   };
@@ -178,44 +188,20 @@ TEST_F(ProfilesInstallationTest, FoldersAndChartsThatCannotTakeTheRunAreRefusedB
   }
 }
 
-TEST_F(ProfilesInstallationTest, AHandEditedNameKeyIsNeverOursAndItsChartIsRefused) {
-  // Never removed as ours, so a chart holding it must not get a block of ours beside it.
-  const std::string handEditedOurs = "<expert>\r\nName=Vantrel\r\nflags=339\r\n</expert>\r\n";
-  const std::string handEditedOther = "<expert>\r\nNAME=Grid Trader\r\nflags=279\r\n</expert>\r\n";
+TEST_F(ProfilesInstallationTest, BlocksThatAreNotOursStayOnChartsNotChosen) {
+  // Their charts are refused (see the refusal table); elsewhere the run goes ahead around them.
   // An indicator's sub-block names the indicator's program, whatever it is called.
   const std::string indicatorProgram =
       "<window>\r\n<indicator>\r\nname=Custom Indicator\r\n<expert>\r\nname=Vantrel\r\nflags=339\r\n"
       "</expert>\r\n</indicator>\r\n</window>\r\n";
-  Write(L"Prov\\Profiles\\Trading\\chart02.chr", RealisticProfile("USDJPY", 2, handEditedOurs));
-  Write(L"Proc\\profiles\\Scalping\\chart06.chr", RealisticProfile("EURUSD", 3, handEditedOther));
+  Write(L"Prov\\Profiles\\Trading\\chart02.chr", RealisticProfile("USDJPY", 2, kHandEditedOurs));
+  Write(L"Proc\\profiles\\Scalping\\chart06.chr", RealisticProfile("EURUSD", 3, kHandEditedOther));
   Write(L"Prov\\Profiles\\Night\\chart01.chr", RealisticProfile("AUDUSD", 1, indicatorProgram));
-  const std::map<std::wstring, std::string> before = Tree();
 
-  const struct {
-    const char* name;
-    std::optional<std::wstring> providerChart;
-    std::optional<std::wstring> processorChart;
-    FocusField focus;
-    std::wstring message;
-  } refused[] = {
-      {"our name under a capital key", L"chart02.chr", std::nullopt, FocusField::ProviderCharts,
-       L"Choose another chart: \"USDJPY (chart02)\" runs the expert \"Vantrel\""},
-      {"another's name under a capital key", std::nullopt, L"chart06.chr", FocusField::ProcessorCharts,
-       L"Choose another chart: \"EURUSD (chart06)\" runs the expert \"Grid Trader\""},
-  };
-  for (const auto& c : refused) {
-    const std::optional<Refusal> problem = Next(c.providerChart, c.processorChart);
-    ASSERT_TRUE(problem) << c.name;
-    EXPECT_EQ(problem->focus, c.focus) << c.name;
-    EXPECT_EQ(win32::Utf8FromWide(problem->message), win32::Utf8FromWide(c.message)) << c.name;
-    EXPECT_EQ(Tree(), before) << c.name;
-  }
-
-  // On other charts the run goes ahead and removes neither block: they are no blocks of ours.
   const std::optional<Refusal> problem = Next(L"chart01.chr", L"chart05.chr");
   ASSERT_FALSE(problem) << win32::Utf8FromWide(problem->message);
-  EXPECT_EQ(Bytes(L"Prov\\Profiles\\Trading\\chart02.chr"), RealisticProfile("USDJPY", 2, handEditedOurs));
-  EXPECT_EQ(Bytes(L"Proc\\profiles\\Scalping\\chart06.chr"), RealisticProfile("EURUSD", 3, handEditedOther));
+  EXPECT_EQ(Bytes(L"Prov\\Profiles\\Trading\\chart02.chr"), RealisticProfile("USDJPY", 2, kHandEditedOurs));
+  EXPECT_EQ(Bytes(L"Proc\\profiles\\Scalping\\chart06.chr"), RealisticProfile("EURUSD", 3, kHandEditedOther));
   EXPECT_EQ(Bytes(L"Prov\\Profiles\\Night\\chart01.chr"), RealisticProfile("AUDUSD", 1, indicatorProgram));
 }
 

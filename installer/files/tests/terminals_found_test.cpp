@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "import_slot.h"
+#include "installed_terminals.h"
 #include "temp_folder.h"
 #include "utf16_text.h"
 
@@ -52,23 +53,10 @@ class OpenCounter {
   void** slot_;
 };
 
-std::wstring Numbered(const wchar_t* prefix, int i) {
-  wchar_t name[64];
-  std::swprintf(name, 64, L"%ls%04d", prefix, i);
-  return name;
-}
-
 TEST(TerminalsFound, EachOriginReadOnceForManyInstallations) {
   constexpr int kTerminals = 40;
   TempFolder temp;
-  for (int i = 0; i < kTerminals; ++i) {
-    const std::wstring installation = L"Programs\\" + Numbered(L"Terminal ", i);
-    const std::wstring data = L"AppData\\MetaQuotes\\Terminal\\" + Numbered(L"0123456789ABCDEF0123456789AB", i);
-    temp.WriteFile(installation + L"\\terminal.exe", "MZ");
-    temp.WriteFile(data + L"\\origin.txt", Utf16LEWithMark(temp / installation));
-    temp.MakeFolder(data + L"\\MQL4\\Libraries");
-    temp.MakeFolder(data + L"\\profiles\\default");
-  }
+  MakeInstalledTerminals(temp, kTerminals);
   // A data folder left by a terminal that is gone: read, and listed nowhere.
   temp.WriteFile(L"AppData\\MetaQuotes\\Terminal\\FEDCBA9876543210FEDCBA9876543210\\origin.txt",
                  Utf16LEWithMark(temp / L"Gone"));
