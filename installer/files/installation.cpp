@@ -49,6 +49,7 @@ InstallError NamingTerminal(const InstallError& error, const Terminal& provider,
 InstallOutcome CheckAndInstallClosing(const InstallRequest& request, const std::wstring& executableFolder,
                                       RunJournal& journal, ClosedTerminals& closed) {
   std::optional<TerminalPair> terminals;
+  bool listed = false;
   try {
     std::optional<ChartChoice> providerChart, processorChart;
     const auto checks = [&] {
@@ -65,7 +66,6 @@ InstallOutcome CheckAndInstallClosing(const InstallRequest& request, const std::
       if (request.processor.pickChart) request.processor.pickChart(chosen.processor);
     };
     closed.CheckClosingTerminals(request.closing, checks, chartsNamed);
-    bool listed = false;
     if (request.listing.beforeChanges) {
       try {
         request.listing.beforeChanges(terminals->provider, terminals->processor);
@@ -86,7 +86,8 @@ InstallOutcome CheckAndInstallClosing(const InstallRequest& request, const std::
   } catch (const InstallError& error) {
     return {Refusal{FocusField::None, error.Message(), error.Detail()}, {}, {}};
   }
-  if (!request.listing.afterInstall) return {};
+  // Listed before the changes: writing the same entry and uninstaller again would change nothing.
+  if (listed || !request.listing.afterInstall) return {};
   try {
     request.listing.afterInstall(terminals->provider, terminals->processor);
   } catch (const InstallError& error) {

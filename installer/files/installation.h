@@ -34,8 +34,8 @@ struct InstallListing {
   Call beforeChanges;
   // When the run does not complete after beforeChanges: takes back what is no longer true.
   Call notInstalled;
-  // Once both terminals are installed; may throw InstallError, which then only warns: the
-  // terminals stay installed.
+  // Once both terminals are installed, when beforeChanges did not list them (it failed, or there
+  // is none); may throw InstallError, which then only warns: the terminals stay installed.
   Call afterInstall;
 };
 

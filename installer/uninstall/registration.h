@@ -37,7 +37,7 @@ void RegisterUninstall(const Terminal& provider, const Terminal& processor);
 void UnlistTerminalsWithoutRecord(const Terminal& provider, const Terminal& processor);
 
 // The entry as an installation run keeps it: listed before the first change, unlisted again
-// where the run left no record, and registered once installed.
+// where the run left no record, and registered once installed when that first listing failed.
 InstallListing UninstallEntryListing();
 
 // Takes the terminals off the entry's list; once none is left, the entry goes, and the
