@@ -18,7 +18,7 @@ add_executable(installer WIN32
   resources/installer.rc
 )
 target_include_directories(installer PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(installer PRIVATE toolkit installer_files installer_core shell32)
+target_link_libraries(installer PRIVATE toolkit installer_run installer_files installer_core shell32)
 # Its entry point is wWinMain: the command line and everything after it are UTF-16.
 target_link_options(installer PRIVATE -municode)
 
