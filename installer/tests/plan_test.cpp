@@ -75,25 +75,40 @@ std::vector<std::string> Fields(const std::string& line) {
   return fields;
 }
 
-// What a run changed below `root`, by full path in UTF-8: files made or rewritten, files gone.
+// A path as Windows compares it, in UTF-8: the package names "experts" where the disk has "Experts".
+std::string PathKey(std::wstring path) {
+  CharUpperBuffW(path.data(), static_cast<DWORD>(path.size()));
+  return win32::Utf8FromWide(path);
+}
+
+std::string PathKey(const std::string& path) { return PathKey(win32::WideFromUtf8(path)); }
+
+// What a run changed below `root`, by full path: files made or rewritten, files gone.
 // The run's backup is its way back, not a change the plan tells.
 struct TreeChanges {
   std::set<std::string> written, deleted;
 };
 
-TreeChanges Changes(const std::wstring& root, const FolderFiles& before, const FolderFiles& after) {
+// A file rewritten with the bytes it held counts too: it was written at or after `since`.
+TreeChanges Changes(const std::wstring& root, const FolderFiles& before, const FolderFiles& after,
+                    const FILETIME& since) {
   const auto counted = [](const std::wstring& path) {
     return path.back() != L'\\' && path.find(L"Tessaline\\backup\\") == std::wstring::npos;
+  };
+  const auto writtenSince = [&](const std::wstring& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    return GetFileAttributesExW((root + L"\\" + path).c_str(), GetFileExInfoStandard, &data) &&
+           CompareFileTime(&data.ftLastWriteTime, &since) >= 0;
   };
   TreeChanges changes;
   for (const auto& [path, bytes] : after) {
     const auto was = before.find(path);
-    if (counted(path) && (was == before.end() || was->second != bytes)) {
-      changes.written.insert(win32::Utf8FromWide(root + L"\\" + path));
+    if (counted(path) && (was == before.end() || was->second != bytes || writtenSince(path))) {
+      changes.written.insert(PathKey(root + L"\\" + path));
     }
   }
   for (const auto& [path, bytes] : before) {
-    if (counted(path) && !after.count(path)) changes.deleted.insert(win32::Utf8FromWide(root + L"\\" + path));
+    if (counted(path) && !after.count(path)) changes.deleted.insert(PathKey(root + L"\\" + path));
   }
   return changes;
 }
@@ -110,13 +125,13 @@ TreeChanges Planned(const std::string& plan, std::set<std::string>& verbs) {
     const std::string& verb = fields[0];
     verbs.insert(verb);
     if (verb == "copy" || verb == "replace" || verb == "edit" || verb == "record" || verb == "put back") {
-      planned.written.insert(fields[1]);
+      planned.written.insert(PathKey(fields[1]));
     } else if (verb == "delete") {
-      planned.deleted.insert(fields[1]);
+      planned.deleted.insert(PathKey(fields[1]));
     }
     const std::string kept = "original kept in ";
     if (verb == "replace" && fields.size() > 2 && fields[2].rfind(kept, 0) == 0) {
-      planned.written.insert(fields[2].substr(kept.size()));
+      planned.written.insert(PathKey(fields[2].substr(kept.size())));
     }
   }
   return planned;
@@ -159,28 +174,35 @@ class PlanTest : public UnicodeSceneTest {
     const TreeChanges planned = Planned(plan, verbs);
     for (const std::string& verb : expectedVerbs) EXPECT_TRUE(verbs.count(verb)) << verb << " in\n" << plan;
     const FolderFiles before = FilesBelow(Terminals());
+    // File times are coarser than a run is short: every file there is dated before it.
+    Sleep(50);
+    FILETIME start;
+    GetSystemTimeAsFileTime(&start);
     const SilentRun run = Run(arguments);
     ASSERT_EQ(run.exitCode, std::optional<DWORD>(0)) << run.standardError;
-    const TreeChanges done = Changes(Terminals(), before, FilesBelow(Terminals()));
+    const TreeChanges done = Changes(Terminals(), before, FilesBelow(Terminals()), start);
     EXPECT_EQ(done.written, planned.written) << plan;
     EXPECT_EQ(done.deleted, planned.deleted) << plan;
   }
 };
 
 TEST_F(PlanTest, AnInstallationPlanChangesNothingAndNamesWhatTheRunChanges) {
+  // The trader's own library, which the run keeps as its original.
+  temp.WriteFile(Provider().substr(temp.Path().size() + 1) + L"\\Experts\\Libraries\\StdLib.ex4", "the trader's");
   const std::string plan = PlanChangingNothing(L"/plan" + Folders() + L" /provider-chart=图表");
   ASSERT_FALSE(plan.empty());
   ExpectRunDoesWhatPlanned(plan, L"/silent" + Folders() + L" /provider-chart=图表",
-                           {"copy", "edit", "record", "list"});
+                           {"copy", "replace", "edit", "record", "list"});
+  EXPECT_NE(plan.find("StdLib.ex4\toriginal kept in "), std::string::npos) << plan;
   // The block added, and where.
   EXPECT_NE(plan.find("\tadd Vantrel to "), std::string::npos) << plan;
   EXPECT_EQ(plan.find("\tremove "), std::string::npos) << plan;
   for (const std::string& line : Lines(plan)) EXPECT_NE(line.find('\t'), std::string::npos) << line;
 
-  // Installed once: the second plan replaces Tessaline's own files and takes the old block out.
+  // Installed once: the files hold the package's bytes already; the old blocks come out.
   const std::string again = PlanChangingNothing(L"/plan" + Folders() + L" /provider-chart=图表");
   EXPECT_NE(again.find("\tremove 1 block, add Vantrel to "), std::string::npos) << again;
-  ExpectRunDoesWhatPlanned(again, L"/silent" + Folders() + L" /provider-chart=图表", {"replace", "edit", "record"});
+  ExpectRunDoesWhatPlanned(again, L"/silent" + Folders() + L" /provider-chart=图表", {"edit", "record"});
 }
 
 TEST_F(PlanTest, AnUninstallationPlanChangesNothingAndNamesWhatTheRunChanges) {
