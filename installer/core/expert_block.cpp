@@ -55,6 +55,13 @@ bool InsertBeforeLastChartEnd(Lines& lines, const Lines& block) {
   return true;
 }
 
+bool IsAlwaysWrittenAnew(std::string_view expertName, std::string_view inputName) {
+  if (inputName == kCopyrightInput) return true;
+  if (expertName == kProviderExpertName) return inputName == kProviderQueueFolderInput;
+  if (expertName == kProcessorExpertName) return inputName == kProcessorQueueFolderInput;
+  return false;
+}
+
 Lines ProviderExpertBlock(std::string_view queueFolder) {
   return {
       "<expert>",
@@ -62,9 +69,9 @@ Lines ProviderExpertBlock(std::string_view queueFolder) {
       "flags=339",
       "window_num=0",
       "<inputs>",
-      "DestinationDir=" + std::string(queueFolder),
+      std::string(kProviderQueueFolderInput) + "=" + std::string(queueFolder),
       "LotMultiplier=1.00000000",
-      std::string("Copyright=") + kCopyrightNotice,
+      std::string(kCopyrightInput) + "=" + kCopyrightNotice,
       "</inputs>",
       "</expert>",
   };
@@ -77,13 +84,13 @@ Lines ProcessorExpertBlock(std::string_view queueFolder) {
       "flags=343",
       "window_num=0",
       "<inputs>",
-      "SourceDir=" + std::string(queueFolder),
+      std::string(kProcessorQueueFolderInput) + "=" + std::string(queueFolder),
       "PriceDifferencePips=15",
       "ExpirationHours=1",
       "NumberOfTries=10",
       "LotSize=0.10000000",
       "VariousLot=1",
-      std::string("Copyright=") + kCopyrightNotice,
+      std::string(kCopyrightInput) + "=" + kCopyrightNotice,
       "</inputs>",
       "</expert>",
   };
