@@ -55,13 +55,6 @@ bool InsertBeforeLastChartEnd(Lines& lines, const Lines& block) {
   return true;
 }
 
-bool IsAlwaysWrittenAnew(std::string_view expertName, std::string_view inputName) {
-  if (inputName == kCopyrightInput) return true;
-  if (expertName == kProviderExpertName) return inputName == kProviderQueueFolderInput;
-  if (expertName == kProcessorExpertName) return inputName == kProcessorQueueFolderInput;
-  return false;
-}
-
 Lines ProviderExpertBlock(std::string_view queueFolder) {
   return {
       "<expert>",

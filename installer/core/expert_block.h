@@ -40,11 +40,10 @@ std::optional<std::size_t> LastChartEnd(const Lines& lines);
 bool InsertBeforeLastChartEnd(Lines& lines, const Lines& block);
 
 // The input that names the processor's queue folder in each expert's block; the package's notice
-// is its "Copyright" input. A run always writes these two anew, whatever a trader had in them.
+// is its "Copyright" input.
 inline constexpr const char* kProviderQueueFolderInput = "DestinationDir";
 inline constexpr const char* kProcessorQueueFolderInput = "SourceDir";
 inline constexpr const char* kCopyrightInput = "Copyright";
-bool IsAlwaysWrittenAnew(std::string_view expertName, std::string_view inputName);
 
 // Both blocks point their experts at the processor terminal's queue folder, given as it is
 // written into a profile: 8-bit text in the code page the terminal reads profiles in.

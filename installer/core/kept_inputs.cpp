@@ -77,6 +77,13 @@ std::optional<TradersBlock> ReadOwnBlock(const Lines& oldBlock, std::string_view
 
 }  // namespace
 
+bool IsAlwaysWrittenAnew(std::string_view expertName, std::string_view inputName) {
+  if (inputName == kCopyrightInput) return true;
+  if (expertName == kProviderExpertName) return inputName == kProviderQueueFolderInput;
+  if (expertName == kProcessorExpertName) return inputName == kProcessorQueueFolderInput;
+  return false;
+}
+
 BlockWithKeptInputs WithTradersInputs(const Lines& oldBlock, const Lines& preset) {
   BlockWithKeptInputs result{preset, {}};
   const std::vector<TopLevelExpert> presetExperts = TopLevelExperts(preset);

@@ -4,6 +4,7 @@
 // package's expert still has the input.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "profile_text.h"
@@ -21,6 +22,10 @@ struct BlockWithKeptInputs {
   Lines lines;
   std::vector<KeptInput> kept;  // the trader's values that differ from the preset's, in the preset's order
 };
+
+// The queue folder, which must name this processor's, and the package's notice: written anew
+// whatever a trader had in them.
+bool IsAlwaysWrittenAnew(std::string_view expertName, std::string_view inputName);
 
 // `preset` is the package's block (ProviderExpertBlock, ProcessorExpertBlock); `oldBlock` the lines
 // of the trader's block for that expert, from its "<expert>" line to its "</expert>" line, as read
