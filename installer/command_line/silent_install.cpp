@@ -4,12 +4,12 @@
 
 #include "core/messages.h"
 #include "core/refusal.h"
-#include "files/chart_listing.h"
 #include "files/install_error.h"
-#include "files/installation.h"
+#include "programs_entry/registration.h"
+#include "run/installation.h"
 #include "run_log.h"
 #include "standard_error.h"
-#include "uninstall/registration.h"
+#include "terminals/chart_listing.h"
 
 namespace installer {
 

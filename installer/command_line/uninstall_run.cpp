@@ -8,16 +8,16 @@
 #include "core/messages.h"
 #include "core/refusal.h"
 #include "core/uninstall_message.h"
-#include "files/chosen_terminals.h"
-#include "files/file_kinds.h"
 #include "files/file_identity.h"
+#include "files/file_kinds.h"
 #include "files/install_error.h"
-#include "files/terminal_closing.h"
-#include "files/terminal_resolution.h"
-#include "files/uninstall.h"
+#include "programs_entry/registration.h"
+#include "run/uninstall.h"
 #include "run_log.h"
 #include "standard_error.h"
-#include "uninstall/registration.h"
+#include "terminals/chosen_terminals.h"
+#include "terminals/terminal_closing.h"
+#include "terminals/terminal_resolution.h"
 
 namespace installer {
 
