@@ -10,7 +10,6 @@
 
 #include "MainFormUnit.h"
 #include "application.h"
-#include "command_line/command_line_args.h"
 #include "command_line/full_paths.h"
 #include "command_line/log_location.h"
 #include "command_line/run_log.h"
@@ -23,9 +22,10 @@
 #include "core/messages.h"
 #include "core/refusal.h"
 #include "files/install_error.h"
-#include "files/installation.h"
+#include "run/installation.h"
 #include "single_run.h"
 #include "start_guard.h"
+#include "win32/command_line_words.h"
 #include "win32/wide_text.h"
 
 namespace {
@@ -73,7 +73,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
 
   std::vector<std::wstring> arguments;
   try {
-    arguments = installer::CommandLineArguments(GetCommandLineW());
+    arguments = win32::CommandLineWords(GetCommandLineW());
   } catch (const std::exception& error) {
     return RefuseCommandLine(win32::WideFromUtf8(error.what()), false);
   }

@@ -3,12 +3,12 @@
 #include "core/messages.h"
 #include "core/refusal.h"
 #include "files/install_error.h"
-#include "files/installation.h"
+#include "programs_entry/registration.h"
+#include "run/installation.h"
 #include "run/plan_text.h"
 #include "run_log.h"
 #include "standard_error.h"
 #include "standard_output.h"
-#include "uninstall/registration.h"
 
 namespace installer {
 

@@ -8,12 +8,12 @@
 #include "core/refusal.h"
 #include "core/uninstall_message.h"
 #include "files/install_error.h"
+#include "programs_entry/registration.h"
 #include "run/plan_text.h"
 #include "run/uninstallation.h"
 #include "run_log.h"
 #include "standard_error.h"
 #include "standard_output.h"
-#include "uninstall/registration.h"
 
 namespace installer {
 

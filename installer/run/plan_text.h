@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "files/installation.h"
+#include "installation.h"
 #include "run_plan.h"
 #include "uninstallation.h"
 

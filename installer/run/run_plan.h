@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "../core/terminal_layout.h"
-#include "files/run_journal.h"
+#include "run_journal.h"
 
 namespace installer {
 

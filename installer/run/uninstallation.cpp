@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "core/uninstall_message.h"
-#include "files/chosen_terminals.h"
+#include "terminals/chosen_terminals.h"
 #include "files/file_identity.h"
 #include "files/file_kinds.h"
 #include "files/install_error.h"
-#include "files/terminal_resolution.h"
+#include "terminals/terminal_resolution.h"
 #include "plan_text.h"
 #include "run_plan.h"
 

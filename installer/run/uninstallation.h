@@ -10,9 +10,9 @@
 
 #include "core/listed_terminals.h"
 #include "core/terminal_layout.h"
-#include "files/run_journal.h"
-#include "files/terminal_closing.h"
-#include "files/uninstall.h"
+#include "run_journal.h"
+#include "terminals/terminal_closing.h"
+#include "uninstall.h"
 
 namespace installer {
 

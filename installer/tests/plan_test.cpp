@@ -17,7 +17,7 @@
 #include "program_run.h"
 #include "temp_folder.h"
 #include "unicode_scene.h"
-#include "uninstall/registration.h"
+#include "programs_entry/registration.h"
 #include "win32/unique_handle.h"
 #include "win32/wide_text.h"
 
