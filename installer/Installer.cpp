@@ -85,6 +85,13 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   if (std::get<installer::CommandLine>(parsed).mode == installer::RunMode::List) return installer::ListTerminals();
   const installer::CommandLine commandLine = installer::WithFullPaths(std::get<installer::CommandLine>(parsed));
   const std::wstring executableFolder = installer::RunningExecutableFolder();
+  // A plan changes nothing, so it takes no lock: it neither waits for a run nor keeps one out.
+  // What another run changes after it has read is no more its to promise than a later hand edit.
+  if (commandLine.plan) {
+    return commandLine.mode == installer::RunMode::SilentInstall
+               ? installer::PrintInstallationPlan(commandLine, executableFolder)
+               : installer::PrintUninstallationPlan(commandLine);
+  }
   if (const std::optional<std::wstring> problem = installer::LogLocationProblem(commandLine, executableFolder)) {
     return RefuseCommandLine(WithUsage(*problem), commandLine.silent);
   }

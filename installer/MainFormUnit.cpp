@@ -161,8 +161,8 @@ installer::SideRequest SideOf(const Edit& rootField, const CheckBox& chartWanted
   if (const std::optional<std::wstring> file = chartList.SelectedValue()) {
     chart = installer::ChartChoice{chartList.SelectedText(), *file};
   }
-  const installer::ChartPick pick{chartWanted.Checked(), chart};
-  return installer::SideRequest{rootField.Text(), [pick](const installer::Terminal&) { return pick; }};
+  return installer::SideRequest{rootField.Text(), chartWanted.Checked() ? installer::ChartRequest::ListedChart(chart)
+                                                                        : installer::ChartRequest::NoChart()};
 }
 
 }  // namespace

@@ -169,11 +169,8 @@ std::optional<ListedTerminal> OldTerminal(Side role, const std::wstring& dataFol
   return listed;
 }
 
-void FoldOldEntries(HKEY list) {
-  const std::vector<std::wstring> names = OldEntries(list);
-  if (names.empty()) return;
-  const win32::RegistryKey entry = CreateEntry(list);
-  std::vector<ListedTerminal> terminals = ReadTerminals(entry.Get());
+// The terminals of the entries of earlier versions named, added to `terminals`; reads only.
+void AddOldEntries(HKEY list, const std::vector<std::wstring>& names, std::vector<ListedTerminal>& terminals) {
   for (const std::wstring& name : names) {
     HKEY opened = nullptr;
     if (RegOpenKeyExW(list, name.c_str(), 0, KEY_READ, &opened) != ERROR_SUCCESS) continue;
@@ -194,6 +191,14 @@ void FoldOldEntries(HKEY list) {
       }
     }
   }
+}
+
+void FoldOldEntries(HKEY list) {
+  const std::vector<std::wstring> names = OldEntries(list);
+  if (names.empty()) return;
+  const win32::RegistryKey entry = CreateEntry(list);
+  std::vector<ListedTerminal> terminals = ReadTerminals(entry.Get());
+  AddOldEntries(list, names, terminals);
   WriteTerminals(entry.Get(), terminals);
   for (const std::wstring& name : names) RegDeleteTreeW(list, name.c_str());
 }
@@ -234,6 +239,18 @@ std::vector<ListedTerminal> ListedTerminals() {
   FoldOldEntries(list.Get());
   const win32::RegistryKey entry = OpenEntry(list.Get());
   return entry ? ReadTerminals(entry.Get()) : std::vector<ListedTerminal>();
+}
+
+std::vector<ListedTerminal> ListedTerminalsAsTheyStand() {
+  HKEY opened = nullptr;
+  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kUninstallKey, 0, KEY_READ, &opened) != ERROR_SUCCESS) return {};
+  const win32::RegistryKey list(opened);
+  std::vector<ListedTerminal> terminals;
+  if (RegOpenKeyExW(list.Get(), kEntryName, 0, KEY_READ, &opened) == ERROR_SUCCESS) {
+    terminals = ReadTerminals(win32::RegistryKey(opened).Get());
+  }
+  AddOldEntries(list.Get(), OldEntries(list.Get()), terminals);
+  return terminals;
 }
 
 void RegisterUninstall(const Terminal& provider, const Terminal& processor) {

@@ -26,6 +26,10 @@ std::wstring UninstallerPath();
 // are folded into the one entry first.
 std::vector<ListedTerminal> ListedTerminals();
 
+// ListedTerminals as a plan sees them, changing nothing: the entries of earlier versions are read
+// where they are, not folded.
+std::vector<ListedTerminal> ListedTerminalsAsTheyStand();
+
 // Copies the running program to UninstallerPath() and adds both terminals to the entry, or
 // updates them when listed already (compared as SameTerminalFolder compares them). Throws
 // InstallError when either cannot be written.

@@ -6,8 +6,6 @@
 #include "core/expert_block.h"
 #include "core/needle_set.h"
 #include "files/profile_file.h"
-#include "files/system_error.h"
-#include "files/writable_file.h"
 #include "terminals/chart_listing.h"
 #include "terminals/profile_folders.h"
 #include "win32/wide_text.h"
@@ -41,49 +39,53 @@ void ProfileEdits::RemoveExperts(const Terminal& terminal, const std::vector<std
         if (!named.FoundIn(bytes)) continue;
         lines = SplitLines(bytes);
       }
-      bool removed = false;
-      for (const std::string& expert : expertNames) removed = RemoveExpertBlock(lines, expert) || removed;
-      if (!removed) continue;
+      int removed = 0;
+      for (const std::string& expert : expertNames) removed += RemoveExpertBlock(lines, expert) ? 1 : 0;
+      if (removed == 0) continue;
       if (earlier) {
         earlier->lines = std::move(lines);
+        earlier->blocksRemoved += removed;
       } else {
-        edits_.push_back({&terminal, path, std::move(lines)});
+        edits_.push_back({&terminal, path, std::move(lines), removed, {}, {}});
       }
     }
   }
 }
 
-void ProfileEdits::Append(const Terminal& terminal, const std::wstring& chartProfilePath, const Lines& block) {
+void ProfileEdits::Append(const Terminal& terminal, const std::wstring& chartProfilePath, const Lines& block,
+                          const std::string& expert, const std::wstring& chart) {
   Edit* planned = Find(chartProfilePath, edits_.size());
   Lines lines = planned ? planned->lines : ReadProfile(chartProfilePath);
   if (!InsertBeforeLastChartEnd(lines, block)) return;
-  if (planned) {
-    planned->lines = std::move(lines);
-  } else {
-    edits_.push_back({&terminal, chartProfilePath, std::move(lines)});
-  }
+  if (!planned) planned = &edits_.emplace_back(Edit{&terminal, chartProfilePath, {}, 0, {}, {}});
+  planned->lines = std::move(lines);
+  planned->expertAdded = expert;
+  planned->chartAdded = chart;
 }
 
 void ProfileEdits::AddProviderExpert(const Terminal& terminal, const std::wstring& chartProfilePath,
-                                     const std::string& queueFolder) {
-  Append(terminal, chartProfilePath, ProviderExpertBlock(queueFolder));
+                                     const std::string& queueFolder, const std::wstring& chart) {
+  Append(terminal, chartProfilePath, ProviderExpertBlock(queueFolder), kProviderExpertName, chart);
 }
 
 void ProfileEdits::AddProcessorExpert(const Terminal& terminal, const std::wstring& chartProfilePath,
-                                      const std::string& queueFolder) {
-  Append(terminal, chartProfilePath, ProcessorExpertBlock(queueFolder));
+                                      const std::string& queueFolder, const std::wstring& chart) {
+  Append(terminal, chartProfilePath, ProcessorExpertBlock(queueFolder), kProcessorExpertName, chart);
 }
 
-void ProfileEdits::CheckReplaceable() const {
+void ProfileEdits::AddTo(RunPlan& plan) const {
   for (const Edit& edit : edits_) {
-    if (const std::optional<DWORD> error = WhyNotReplaceable(edit.path)) throw CannotCreateFile(edit.path, *error);
-  }
-}
-
-void ProfileEdits::Write(RunChanges& changes, RunJournal& journal) const {
-  for (const Edit& edit : edits_) {
-    changes.Write(*edit.terminal, edit.path, JoinLines(edit.lines));
-    journal.Note(L"Changed \"" + edit.path + L"\"");
+    std::size_t terminal = 0;
+    while (terminal + 1 < plan.terminals.size() &&
+           !win32::SameFileName(plan.terminals[terminal].dataFolder, edit.terminal->dataFolder)) {
+      ++terminal;
+    }
+    PlannedChange change{PlannedChange::Kind::Edit, terminal, edit.path, JoinLines(edit.lines)};
+    change.check = PlannedChange::Check::Always;
+    change.blocksRemoved = edit.blocksRemoved;
+    change.expertAdded = edit.expertAdded;
+    change.chartAdded = edit.chartAdded;
+    plan.changes.push_back(std::move(change));
   }
 }
 

@@ -3,27 +3,36 @@
 // and the command line fill the same request and get the same outcome.
 
 #include <functional>
+#include <vector>
 #include <optional>
 #include <string>
 
 #include "core/chart_entry.h"
 #include "core/refusal.h"
 #include "core/terminal_layout.h"
+#include "run_plan.h"
 #include "run_journal.h"
 #include "terminals/terminal_closing.h"
 
 namespace installer {
 
-// Whether a side's expert goes to a chart ("Install expert advicer to the chart"), and which.
-struct ChartPick {
-  bool wanted = false;
-  std::optional<ChartChoice> chart;  // nothing: none chosen
+// Which chart a side's expert goes to, as the front end chose it: the run looks it up.
+struct ChartRequest {
+  enum class Kind { None, First, Named, Listed };
+  Kind kind = Kind::None;
+  std::wstring name;                  // Named: as given, ".chr" perhaps left out
+  std::optional<ChartChoice> listed;  // Listed: the entry chosen in a list; nothing when it was empty
+
+  static ChartRequest NoChart() { return {}; }
+  // The first chart the wizard would list; with none, refused as a box checked over an empty list.
+  static ChartRequest FirstChart() { return {Kind::First, {}, {}}; }
+  static ChartRequest NamedChart(std::wstring name) { return {Kind::Named, std::move(name), {}}; }
+  static ChartRequest ListedChart(std::optional<ChartChoice> chart) { return {Kind::Listed, {}, std::move(chart)}; }
 };
 
 struct SideRequest {
   std::wstring folder;  // as chosen: what the root field shows
-  // Picks the chart once the folder is resolved; may throw InstallError.
-  std::function<ChartPick(const Terminal&)> pickChart;
+  ChartRequest chart;
 };
 
 // Where the front end keeps the installed terminals for their uninstallation.
@@ -46,6 +55,14 @@ struct InstallRequest {
   TerminalClosing closing;  // without it, a running terminal is refused
 };
 
+// An installation as it would go, changing nothing: the plan of its changes and the terminals
+// it would close first, or its refusal.
+struct InstallationPreview {
+  std::optional<Refusal> refusal;
+  RunPlan plan;  // terminals: provider, processor
+  std::vector<std::wstring> terminalsToClose;
+};
+
 struct InstallOutcome {
   std::optional<Refusal> refusal;  // refused, or failed part-way: not installed
   std::wstring warning;            // installed, but with this missing
@@ -59,10 +76,21 @@ struct InstallOutcome {
 InstallOutcome CheckAndInstall(const InstallRequest& request, const std::wstring& executableFolder,
                                RunJournal& journal);
 
-// The run itself on resolved terminals: copies the package files and records them, removes old
-// expert blocks from every profile of both terminals and appends the new blocks to the charts
-// given. Every file it changes is saved to the run's backup first (RunBackup). Stops at the
-// first failure with an InstallError.
+// The same checks and plan, changing nothing: no file, no entry, no terminal closed (one that
+// runs is counted to close when `closing.agree` agrees). The listing is not called.
+InstallationPreview PreviewInstallation(const InstallRequest& request, const std::wstring& executableFolder);
+
+// The plan of an installation into resolved terminals: reads every package file, each record and
+// the profiles, and decides each change (PackageCopies, ProfileEdits); changes nothing. Throws
+// InstallError (the queue folder unfit for profiles, a package file that cannot be read).
+RunPlan PlanInstallation(const Terminal& provider, const std::optional<ChartChoice>& providerChart,
+                         const Terminal& processor, const std::optional<ChartChoice>& processorChart,
+                         const std::wstring& executableFolder, RunJournal& journal);
+
+// The run itself on resolved terminals: PlanInstallation, CheckPlan, ApplyPlan. Copies the package
+// files and records them, removes old expert blocks from every profile of both terminals and
+// appends the new blocks to the charts given. Every file it changes is saved to the run's backup
+// first (RunBackup). Stops at the first failure with an InstallError.
 void InstallIntoTerminals(const Terminal& provider, const std::optional<ChartChoice>& providerChart,
                           const Terminal& processor, const std::optional<ChartChoice>& processorChart,
                           const std::wstring& executableFolder, RunJournal& journal);

@@ -23,8 +23,6 @@ namespace {
 // The package's files are experts and libraries of a few hundred kilobytes.
 constexpr std::size_t kMaxPackageFileBytes = std::size_t{64} << 20;
 
-// The box keeps the fixed sentence; standard error and the log get the file, the terminal and
-// the system's reason beside it.
 InstallError CopyFailure(const CopyStep& step, const std::wstring& path, const Terminal& terminal,
                          const std::wstring& reason, RunJournal& journal) {
   journal.Note(step.failureMessage + L" to \"" + step.target + L"\": " + reason);
@@ -54,13 +52,14 @@ std::wstring OriginalPath(const Terminal& terminal, const std::wstring& target) 
 
 PackageCopies::PackageCopies(const std::vector<CopyStep>& steps, const Terminal& provider, const Terminal& processor,
                              RunJournal& journal)
-    : steps_(steps), journal_(journal) {
+    : steps_(steps) {
   for (const Terminal* terminal : {&provider, &processor}) {
-    RecordForRun read = ReadInstallRecordForRun(*terminal, journal_);
+    RecordForRun read = ReadInstallRecordForRun(*terminal, journal);
     const std::size_t readSections = read.files.size();
     records_.push_back({terminal, std::move(read.files), read.keepAside, readSections});
   }
-  for (const CopyStep& step : steps_) {
+  for (std::size_t index = 0; index < steps_.size(); ++index) {
+    const CopyStep& step = steps_[index];
     TerminalRecord& entry = records_[step.side == CopySide::Provider ? 0 : 1];
     const Terminal& terminal = *entry.terminal;
     InstallRecord& record = entry.record;
@@ -68,25 +67,25 @@ PackageCopies::PackageCopies(const std::vector<CopyStep>& steps, const Terminal&
     std::optional<std::string> bytes = ReadSmallFile(step.source, kMaxPackageFileBytes);
     if (!bytes) {
       const std::wstring reason = SystemErrorText(GetLastError());
-      journal_.Note(step.failureMessage + L" to \"" + step.target + L"\": cannot read \"" + step.source + L"\". " + reason);
+      journal.Note(step.failureMessage + L" to \"" + step.target + L"\": cannot read \"" + step.source + L"\". " + reason);
       throw InstallError(step.failureMessage, step.source, reason);
     }
     if (!RelativeToFolder(terminal.dataFolder, step.target)) {
-      throw CopyFailure(step, step.target, terminal, L"the target lies outside \"" + terminal.dataFolder + L"\"", journal_);
+      throw CopyFailure(step, step.target, terminal, L"the target lies outside \"" + terminal.dataFolder + L"\"", journal);
     }
     const RecordedFile placed{RelativeText(terminal, step.target), bytes->size(), Sha256Hex(*bytes), {}};
     RecordedFile* earlier = FindRecordedFile(record, placed.path);
 
     if (!IsFile(step.target)) {
       NotePlacedFile(record, placed);
-      copies_.push_back({&step, &terminal, std::move(*bytes), false});
+      copies_.push_back({index, &terminal, std::move(*bytes), false, false});
       continue;
     }
     if (HoldsBytes(step.target, *bytes)) {
       // A terminal's own identical copy stays the terminal's: only a record says it is ours. A
       // Tessaline folder proves nothing, every uninstallation leaves its backups there.
       if (earlier) NotePlacedFile(record, placed);
-      journal_.Note(L"Left \"" + step.target + L"\": it holds the bytes of \"" + step.source + L"\"");
+      journal.Note(L"Left \"" + step.target + L"\": it holds the bytes of \"" + step.source + L"\"");
       continue;
     }
     // Not placed by Tessaline, or changed since (a terminal update): the trader's file, kept as
@@ -94,46 +93,46 @@ PackageCopies::PackageCopies(const std::vector<CopyStep>& steps, const Terminal&
     const bool keepOriginal = !earlier || !HoldsRecordedBytes(step.target, *earlier);
     NotePlacedFile(record, placed);
     if (keepOriginal) FindRecordedFile(record, placed.path)->original = win32::Utf8FromWide(kOriginalsFolder);
-    copies_.push_back({&step, &terminal, std::move(*bytes), keepOriginal});
+    copies_.push_back({index, &terminal, std::move(*bytes), keepOriginal, true});
   }
 }
 
-void PackageCopies::CheckReplaceable() const {
-  for (const Copy& copy : copies_) {
-    if (!IsFile(copy.step->target)) continue;
-    if (const std::optional<DWORD> error = WhyNotReplaceable(copy.step->target)) {
-      throw CopyFailure(*copy.step, copy.step->target, *copy.terminal, SystemErrorText(*error), journal_);
-    }
-  }
-}
-
-void PackageCopies::Make(RunChanges& changes) const {
+void PackageCopies::AddTo(RunPlan& plan, std::size_t provider, std::size_t processor) const {
+  using Kind = PlannedChange::Kind;
+  const auto indexOf = [&](const Terminal* terminal) { return terminal == records_[0].terminal ? provider : processor; };
   // Before the first copy: whatever happens next, the record knows what may be placed.
   for (const TerminalRecord& entry : records_) {
-    CreateFoldersBelow(entry.terminal->dataFolder, kTessalineFolder);
-    if (entry.keepAside) KeepRecordAside(*entry.terminal, entry.readSections, changes, journal_);
-    changes.Write(*entry.terminal, InstallRecordPath(*entry.terminal), InstallRecordText(entry.record));
-    journal_.Note(L"Recorded what is placed in \"" + InstallRecordPath(*entry.terminal) + L"\"");
+    const std::size_t terminal = indexOf(entry.terminal);
+    if (entry.keepAside) {
+      PlannedChange aside{Kind::SetAsideRecord, terminal, InstallRecordPath(*entry.terminal)};
+      aside.trustedSections = entry.readSections;
+      plan.changes.push_back(std::move(aside));
+    }
+    PlannedChange record{Kind::WriteRecord, terminal, InstallRecordPath(*entry.terminal),
+                         InstallRecordText(entry.record)};
+    record.foldersBelow = kTessalineFolder;
+    plan.changes.push_back(std::move(record));
   }
   for (const Copy& copy : copies_) {
-    const CopyStep& step = *copy.step;
-    try {
-      if (copy.keepOriginal) {
-        const std::wstring original = OriginalPath(*copy.terminal, step.target);
-        const std::wstring relative = win32::WideFromUtf8(RelativeText(*copy.terminal, step.target));
-        const std::size_t slash = relative.rfind(L'\\');
-        CreateFoldersBelow(copy.terminal->dataFolder,
-                           std::wstring(kOriginalsFolder) + (slash == std::wstring::npos ? L"" : L"\\" + relative.substr(0, slash)));
-        changes.Write(*copy.terminal, original, ReadProfileBytes(step.target));
-        journal_.Note(L"Kept \"" + step.target + L"\" as its original \"" + original + L"\"");
-      }
-      changes.Write(*copy.terminal, step.target, copy.bytes);
-    } catch (const InstallError& error) {
-      // The file it failed on may be the original's copy rather than the target.
-      throw CopyFailure(step, error.Path().empty() ? step.target : error.Path(), *copy.terminal,
-                        error.Path().empty() ? error.Message() : error.Reason(), journal_);
+    const CopyStep& step = steps_[copy.step];
+    const std::size_t terminal = indexOf(copy.terminal);
+    std::wstring original;
+    if (copy.keepOriginal) {
+      original = OriginalPath(*copy.terminal, step.target);
+      const std::wstring relative = win32::WideFromUtf8(RelativeText(*copy.terminal, step.target));
+      const std::size_t slash = relative.rfind(L'\\');
+      PlannedChange keep{Kind::KeepOriginal, terminal, original};
+      keep.from = step.target;
+      keep.foldersBelow =
+          std::wstring(kOriginalsFolder) + (slash == std::wstring::npos ? L"" : L"\\" + relative.substr(0, slash));
+      keep.copy = PlannedChange::CopyOrigin{step.source, step.target, step.failureMessage};
+      plan.changes.push_back(std::move(keep));
     }
-    journal_.Note(L"Copied \"" + step.source + L"\" to \"" + step.target + L"\"");
+    PlannedChange placed{copy.replaces ? Kind::Replace : Kind::Copy, terminal, step.target, copy.bytes};
+    placed.from = original;
+    placed.check = PlannedChange::Check::IfThere;
+    placed.copy = PlannedChange::CopyOrigin{step.source, step.target, step.failureMessage};
+    plan.changes.push_back(std::move(placed));
   }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The copies of a run: the package's files into both terminals, each terminal's install record,
-// and the originals of the files they replace. Planned first, made afterwards.
+// and the originals of the files they replace, as changes of the run's plan.
 
 #include <string>
 #include <vector>
@@ -8,7 +8,7 @@
 #include "core/copy_table.h"
 #include "core/install_record.h"
 #include "core/terminal_layout.h"
-#include "run_changes.h"
+#include "run_plan.h"
 #include "run_journal.h"
 
 namespace installer {
@@ -23,21 +23,19 @@ class PackageCopies {
   PackageCopies(const std::vector<CopyStep>& steps, const Terminal& provider, const Terminal& processor,
                 RunJournal& journal);
 
-  // Throws as the copy itself would when a target it will replace cannot be replaced now.
-  void CheckReplaceable() const;
-
-  // Keeps aside each record that cannot be trusted, writes each terminal's record with what the
-  // run is about to place, keeps each file that
-  // Tessaline had not placed (or that changed since it did) as that file's original in
-  // Tessaline\originals, then copies. Throws InstallError with the step's message.
-  void Make(RunChanges& changes) const;
+  // Adds to the plan, in this order: each untrusted record set aside, each terminal's record
+  // with what the run is about to place, and for each copy the target's original kept in
+  // Tessaline\originals (a file Tessaline had not placed, or one changed since it did) before the
+  // package file goes over it. `provider` and `processor` index the plan's terminals.
+  void AddTo(RunPlan& plan, std::size_t provider, std::size_t processor) const;
 
  private:
   struct Copy {
-    const CopyStep* step;
+    std::size_t step;
     const Terminal* terminal;
     std::string bytes;            // the package file's
     bool keepOriginal = false;    // the target's bytes become its original first
+    bool replaces = false;        // a file is there
   };
   struct TerminalRecord {
     const Terminal* terminal;
@@ -46,8 +44,7 @@ class PackageCopies {
     std::size_t readSections = 0;
   };
 
-  const std::vector<CopyStep>& steps_;
-  RunJournal& journal_;
+  std::vector<CopyStep> steps_;
   std::vector<Copy> copies_;  // only those to make
   std::vector<TerminalRecord> records_;
 };

@@ -15,9 +15,7 @@
 #include "files/system_error.h"
 #include "files/writable_file.h"
 #include "install_record_file.h"
-#include "leftover_temporaries.h"
-#include "run_backup.h"
-#include "run_changes.h"
+#include "files/profile_file.h"
 #include "win32/find_enumeration.h"
 #include "win32/long_path.h"
 #include "win32/wide_text.h"
@@ -47,14 +45,8 @@ std::wstring OnDiskPath(const std::wstring& path) {
 }
 
 // What the uninstallation does with one placed file, decided before anything changes.
-struct FileStep {
-  std::wstring path;
-  enum class Action { Delete, PutBack } action;
-  std::wstring original;  // PutBack: where its bytes are
-};
-
-std::optional<FileStep> PlanPlacedFile(const Terminal& terminal, const RecordedFile& file, UninstallResult& result,
-                                       RunJournal& journal) {
+std::optional<PlannedChange> PlanPlacedFile(const Terminal& terminal, const RecordedFile& file, UninstallResult& result,
+                                            RunJournal& journal) {
   const std::wstring path = PathIn(terminal.dataFolder, win32::WideFromUtf8(file.path));
   if (!IsFile(path)) {
     journal.Note(L"Already gone: \"" + path + L"\"");
@@ -76,65 +68,45 @@ std::optional<FileStep> PlanPlacedFile(const Terminal& terminal, const RecordedF
     journal.Note(L"Kept \"" + path + L"\": changed since installing");
     return std::nullopt;
   }
-  if (original.empty()) return FileStep{path, FileStep::Action::Delete, {}};
+  PlannedChange change{PlannedChange::Kind::Delete, 0, path};
+  change.check = PlannedChange::Check::Always;
+  if (original.empty()) return change;
   if (!IsFile(original)) {
     result.missingOriginals.push_back(path);
     journal.Note(L"Kept \"" + path + L"\": its original \"" + original + L"\" is missing");
     return std::nullopt;
   }
   // Put back under the name the folder spells it with.
-  return FileStep{OnDiskPath(path), FileStep::Action::PutBack, original};
+  change.kind = PlannedChange::Kind::PutBack;
+  change.path = OnDiskPath(path);
+  change.from = original;
+  return change;
 }
 
 }  // namespace
 
-UninstallResult UninstallFromTerminal(const Terminal& terminal, RunJournal& journal) {
+TerminalUninstallPlan PlanUninstallFromTerminal(const Terminal& terminal, RunJournal& journal) {
   const InstallRecord record = ReadInstallRecordOrRefuse(terminal, journal);
   ProfileEdits edits;
   edits.RemoveExperts(terminal, {kProviderExpertName, kProcessorExpertName});
-  UninstallResult result;
-  std::vector<FileStep> steps;
+  TerminalUninstallPlan planned{{{terminal}, {}, messages::TerminalAsItWas(terminal.chosenFolder)}, {}};
+  edits.AddTo(planned.plan);
   for (const RecordedFile& file : record) {
-    if (std::optional<FileStep> step = PlanPlacedFile(terminal, file, result, journal)) steps.push_back(*step);
-  }
-  edits.CheckReplaceable();
-  for (const FileStep& step : steps) {
-    if (const std::optional<DWORD> error = WhyNotReplaceable(step.path)) {
-      throw step.action == FileStep::Action::Delete ? CannotDeleteFile(step.path, *error)
-                                                    : CannotCreateFile(step.path, *error);
+    if (std::optional<PlannedChange> change = PlanPlacedFile(terminal, file, planned.result, journal)) {
+      planned.plan.changes.push_back(std::move(*change));
     }
   }
-
-  RemoveLeftoverTemporaries(terminal, journal);
+  if (HasInstallRecord(terminal)) planned.plan.changes.push_back({PlannedChange::Kind::Delete, 0, InstallRecordPath(terminal)});
   // Whatever this changes, it was there: "never installed" only where nothing is.
-  result.installed = HasInstallRecord(terminal) || !edits.Empty() || !steps.empty();
-  // Nothing of Tessaline's there: nothing to change, not even a backup folder to make.
-  if (!result.installed) return result;
+  planned.result.installed = !planned.plan.changes.empty();
+  return planned;
+}
 
-  RunBackup backup(journal);
-  RunChanges changes(backup, journal);
-  try {
-    backup.Prepare(terminal);
-    edits.Write(changes, journal);
-    for (const FileStep& step : steps) {
-      if (step.action == FileStep::Action::Delete) {
-        changes.Delete(terminal, step.path);
-        journal.Note(L"Deleted \"" + step.path + L"\"");
-      } else {
-        // Replaced in one rename, so that the terminal never lacks the file.
-        changes.Write(terminal, step.path, ReadProfileBytes(step.original));
-        journal.Note(L"Put back \"" + step.path + L"\" from \"" + step.original + L"\"");
-      }
-    }
-    if (HasInstallRecord(terminal)) {
-      changes.Delete(terminal, InstallRecordPath(terminal));
-      journal.Note(L"Deleted \"" + InstallRecordPath(terminal) + L"\"");
-    }
-  } catch (const InstallError& error) {
-    throw InstallError(error.Message() + L"\r\n" + changes.PutBack(messages::TerminalAsItWas(terminal.chosenFolder)));
-  }
-  backup.Finish();
-  return result;
+UninstallResult UninstallFromTerminal(const Terminal& terminal, RunJournal& journal) {
+  const TerminalUninstallPlan planned = PlanUninstallFromTerminal(terminal, journal);
+  CheckPlan(planned.plan, journal);
+  ApplyPlan(planned.plan, journal);
+  return planned.result;
 }
 
 }  // namespace installer

@@ -5,6 +5,7 @@
 
 #include "core/terminal_layout.h"
 #include "core/uninstall_message.h"
+#include "run_plan.h"
 #include "run_journal.h"
 
 namespace installer {
@@ -18,5 +19,14 @@ namespace installer {
 // trader's. All or nothing: everything is decided and checked first, and when a change still
 // fails, every change is put back before the InstallError (its message's second line says so).
 UninstallResult UninstallFromTerminal(const Terminal& terminal, RunJournal& journal);
+
+// The plan of UninstallFromTerminal, changing nothing: edits of the profiles, then each placed
+// file deleted or put back, then the record deleted; the result tells what stays and whether
+// anything of Tessaline's is there. Throws InstallError as it does, an untrusted record included.
+struct TerminalUninstallPlan {
+  RunPlan plan;  // one terminal
+  UninstallResult result;
+};
+TerminalUninstallPlan PlanUninstallFromTerminal(const Terminal& terminal, RunJournal& journal);
 
 }  // namespace installer

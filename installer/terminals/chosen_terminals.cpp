@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/messages.h"
+#include "files/file_identity.h"
 #include "files/file_kinds.h"
 #include "files/install_error.h"
 #include "running_programs.h"
@@ -27,7 +28,10 @@ Terminal ResolveChosen(const std::wstring& folder, FocusField field, bool named)
 
 }  // namespace
 
-void RefuseRunning(const Terminal& terminal, FocusField field) {
+void RefuseRunning(const Terminal& terminal, FocusField field, const std::vector<std::wstring>& countedClosed) {
+  for (const std::wstring& closed : countedClosed) {
+    if (SameFolder(closed, terminal.installationFolder)) return;
+  }
   if (TerminalRunsIn(terminal.installationFolder)) throw TerminalRunning(terminal.installationFolder, field);
 }
 
@@ -49,21 +53,23 @@ TerminalPair ChosenTerminals(const std::wstring& providerFolder, const std::wstr
   return pair;
 }
 
-TerminalPair TerminalsToInstall(const std::wstring& providerFolder, const std::wstring& processorFolder) {
+TerminalPair TerminalsToInstall(const std::wstring& providerFolder, const std::wstring& processorFolder,
+                                const std::vector<std::wstring>& countedClosed) {
   TerminalPair pair = ChosenTerminals(providerFolder, processorFolder);
-  RefuseRunning(pair.provider, FocusField::Provider);
-  RefuseRunning(pair.processor, FocusField::Processor);
+  RefuseRunning(pair.provider, FocusField::Provider, countedClosed);
+  RefuseRunning(pair.processor, FocusField::Processor, countedClosed);
   return pair;
 }
 
-std::vector<Terminal> TerminalsToUninstall(const std::vector<std::wstring>& folders) {
+std::vector<Terminal> TerminalsToUninstall(const std::vector<std::wstring>& folders,
+                                           const std::vector<std::wstring>& countedClosed) {
   std::vector<Terminal> terminals;
   for (const std::wstring& folder : folders) {
     Terminal terminal = ResolveChosen(folder, FocusField::None, true);
     if (!terminals.empty() && SameTerminalFolder(terminals.front(), terminal)) continue;
     terminals.push_back(std::move(terminal));
   }
-  for (const Terminal& terminal : terminals) RefuseRunning(terminal, FocusField::None);
+  for (const Terminal& terminal : terminals) RefuseRunning(terminal, FocusField::None, countedClosed);
   return terminals;
 }
 

@@ -25,15 +25,19 @@ struct TerminalPair {
 // terminal; two different terminals (also when spelled differently). Running or not.
 TerminalPair ChosenTerminals(const std::wstring& providerFolder, const std::wstring& processorFolder);
 
-// ChosenTerminals, then neither running.
-TerminalPair TerminalsToInstall(const std::wstring& providerFolder, const std::wstring& processorFolder);
+// ChosenTerminals, then neither running. `countedClosed`: installation folders a plan takes as
+// closed (ClosedTerminals::CountedClosed).
+TerminalPair TerminalsToInstall(const std::wstring& providerFolder, const std::wstring& processorFolder,
+                                const std::vector<std::wstring>& countedClosed = {});
 
 // The terminals of an uninstallation: each folder existing and a terminal, none running. One
 // terminal named twice is uninstalled once.
-std::vector<Terminal> TerminalsToUninstall(const std::vector<std::wstring>& folders);
+std::vector<Terminal> TerminalsToUninstall(const std::vector<std::wstring>& folders,
+                                           const std::vector<std::wstring>& countedClosed = {});
 
 // A terminal that still runs writes its chart profiles back when it closes, and a running
-// processor holds its library loaded: refused as TerminalRunning (terminal_closing.h).
-void RefuseRunning(const Terminal& terminal, FocusField field);
+// processor holds its library loaded: refused as TerminalRunning (terminal_closing.h), unless
+// its installation folder is one of `countedClosed`.
+void RefuseRunning(const Terminal& terminal, FocusField field, const std::vector<std::wstring>& countedClosed = {});
 
 }  // namespace installer

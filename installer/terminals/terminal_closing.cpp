@@ -65,6 +65,10 @@ void ClosedTerminals::CheckClosingTerminals(const TerminalClosing& closing, cons
 
 void ClosedTerminals::Close(const TerminalClosing& closing, const TerminalRunning& running) {
   const std::wstring& folder = running.InstallationFolder();
+  if (countedOnly_) {
+    closedFolders_.push_back(folder);
+    return;
+  }
   // Everything needed to start them again is read before any is asked to close.
   std::vector<OpenedTerminal> terminals;
   for (const RunningTerminalProcess& found : TerminalsRunningIn(folder)) {

@@ -47,6 +47,15 @@ struct TerminalClosing {
 // The terminals a run closed, to be started again whatever its outcome.
 class ClosedTerminals {
  public:
+  ClosedTerminals() = default;
+  // For a plan, which changes nothing: a terminal that would be asked to close is only counted,
+  // and the checks take it as closed (CountedClosed).
+  static ClosedTerminals CountedOnly() {
+    ClosedTerminals counted;
+    counted.countedOnly_ = true;
+    return counted;
+  }
+
   // Runs `checks`, and each time they are refused for a terminal that runs, closes that
   // terminal as `closing` allows and runs them all again. Before the first terminal is asked,
   // `refusalsRunningOrNot` may refuse what no terminal's closing would change. A terminal that
@@ -59,6 +68,11 @@ class ClosedTerminals {
   // ended: one that had not ended in the wait is watched first as `closing` says. What it says
   // about them, one line per folder, or nothing when none was asked to close.
   std::wstring StartAgain(const TerminalClosing& closing);
+
+  // The installation folders asked (or, for a plan, counted) to close, in the order asked.
+  const std::vector<std::wstring>& Asked() const { return closedFolders_; }
+  // Those the checks take as closed although they run: only a plan's.
+  std::vector<std::wstring> CountedClosed() const { return countedOnly_ ? closedFolders_ : std::vector<std::wstring>(); }
 
  private:
   struct Closed;
@@ -74,6 +88,7 @@ class ClosedTerminals {
   };
   std::vector<Closed> closed_;
   std::vector<std::wstring> closedFolders_;
+  bool countedOnly_ = false;
 };
 
 }  // namespace installer

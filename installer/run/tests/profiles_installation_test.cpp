@@ -65,13 +65,14 @@ class ProfilesInstallationTest : public testing::Test {
 
   // The wizard's pick: the box checked and the first listed chart, or the file given.
   static SideRequest Side(const std::wstring& folder, std::optional<std::wstring> chartFile = std::nullopt) {
-    return SideRequest{folder, [chartFile](const Terminal& terminal) {
-                         const std::vector<ChartChoice> charts = Charts(terminal);
-                         for (const ChartChoice& chart : charts) {
-                           if (!chartFile || chart.profileFileName == *chartFile) return ChartPick{true, chart};
-                         }
-                         return ChartPick{true, std::nullopt};
-                       }};
+    if (!chartFile) return SideRequest{folder, ChartRequest::FirstChart()};
+    std::optional<ChartChoice> listed;
+    if (const std::optional<Terminal> terminal = ResolveTerminal(folder)) {
+      for (const ChartChoice& chart : Charts(*terminal)) {
+        if (chart.profileFileName == *chartFile) listed = chart;
+      }
+    }
+    return SideRequest{folder, ChartRequest::ListedChart(listed)};
   }
 
   std::optional<Refusal> Next(std::optional<std::wstring> providerChart = std::nullopt,
@@ -208,7 +209,7 @@ TEST_F(ProfilesInstallationTest, BlocksThatAreNotOursStayOnChartsNotChosen) {
 TEST_F(ProfilesInstallationTest, UncheckedBoxesSkipTheChartChecks) {
   Write(L"Prov\\Profiles\\Trading\\chart01.chr", RealisticProfile("GBPUSD", 1, OtherExpertBlock("MACD Sample")));
   RunJournal quiet;
-  const auto unchecked = [](const Terminal&) { return ChartPick{}; };
+  const ChartRequest unchecked = ChartRequest::NoChart();
   const std::optional<Refusal> problem =
       CheckAndInstall({{temp_ / L"Prov", unchecked}, {temp_ / L"Proc", unchecked}, {}, {}}, temp_ / L"setup", quiet)
           .refusal;

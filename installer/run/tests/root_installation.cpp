@@ -45,27 +45,29 @@ namespace {
 
 // A plan of edits written at once, as a run writes it.
 template <typename Plan>
-void WriteEdits(const Plan& plan) {
+void WriteEdits(const Terminal& terminal, const Plan& plan) {
   RunJournal unrecorded;
   RunBackup backup(unrecorded);
   RunChanges changes(backup, unrecorded);
   ProfileEdits edits;
   plan(edits);
-  edits.Write(changes, unrecorded);
+  RunPlan written{{terminal}, {}, {}};
+  edits.AddTo(written);
+  for (const PlannedChange& change : written.changes) changes.Write(terminal, change.path, change.bytes);
 }
 
 }  // namespace
 
 void RemoveExpertFromCharts(const Terminal& terminal, const std::string& expertName) {
-  WriteEdits([&](ProfileEdits& edits) { edits.RemoveExperts(terminal, {expertName}); });
+  WriteEdits(terminal, [&](ProfileEdits& edits) { edits.RemoveExperts(terminal, {expertName}); });
 }
 
 void AddProviderExpert(const Terminal& terminal, const std::wstring& chartProfilePath, const std::string& queueFolder) {
-  WriteEdits([&](ProfileEdits& edits) { edits.AddProviderExpert(terminal, chartProfilePath, queueFolder); });
+  WriteEdits(terminal, [&](ProfileEdits& edits) { edits.AddProviderExpert(terminal, chartProfilePath, queueFolder); });
 }
 
 void AddProcessorExpert(const Terminal& terminal, const std::wstring& chartProfilePath, const std::string& queueFolder) {
-  WriteEdits([&](ProfileEdits& edits) { edits.AddProcessorExpert(terminal, chartProfilePath, queueFolder); });
+  WriteEdits(terminal, [&](ProfileEdits& edits) { edits.AddProcessorExpert(terminal, chartProfilePath, queueFolder); });
 }
 
 }  // namespace installer
