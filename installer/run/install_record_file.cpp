@@ -5,8 +5,6 @@
 #include "core/backup_folders.h"
 #include "core/decimal_text.h"
 #include "core/messages.h"
-#include "files/file_kinds.h"
-#include "files/folder_tree.h"
 #include "files/install_error.h"
 #include "files/local_stamp.h"
 #include "files/profile_file.h"
@@ -94,18 +92,6 @@ std::optional<std::wstring> UnreadableRecordKeptAside(const Terminal& terminal) 
     if (!entries.IsFolder() && win32::SameFileName(name.substr(0, prefix.size()), prefix)) return PathIn(folder, name);
   }
   return std::nullopt;
-}
-
-void WriteInstallRecord(const Terminal& terminal, const InstallRecord& record) {
-  CreateFoldersBelow(terminal.dataFolder, kTessalineFolder);
-  ReplaceFileBytes(InstallRecordPath(terminal), InstallRecordText(record));
-}
-
-void DeleteInstallRecord(const Terminal& terminal) {
-  const std::wstring path = InstallRecordPath(terminal);
-  if (DeleteFileW(win32::LongPath(path).c_str())) return;
-  const DWORD error = GetLastError();
-  if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND) throw CannotDeleteFile(path, error);
 }
 
 }  // namespace installer

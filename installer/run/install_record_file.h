@@ -43,11 +43,4 @@ InstallRecord ReadInstallRecordOrRefuse(const Terminal& terminal, RunJournal& jo
 // The first unreadable record that an installation kept aside; nothing when there is none.
 std::optional<std::wstring> UnreadableRecordKeptAside(const Terminal& terminal);
 
-// Replaces the record whole (ReplaceFileBytes: a flushed temporary file renamed over it, so a
-// write that fails leaves the old record), creating the Tessaline folder if need be.
-void WriteInstallRecord(const Terminal& terminal, const InstallRecord& record);
-
-// A record already gone is no error.
-void DeleteInstallRecord(const Terminal& terminal);
-
 }  // namespace installer

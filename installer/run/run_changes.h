@@ -30,8 +30,6 @@ class RunChanges {
   // ("Cannot create file ...") for any other failure.
   bool MoveAside(const Terminal& terminal, const std::wstring& path, const std::wstring& aside);
 
-  bool Any() const { return !changes_.empty(); }
-
   // Puts back every change and forgets them: first deletes what the run placed, which frees room,
   // then puts back what it replaced, retrying for a moment what a lock or a full disk refused.
   // Tessaline's own files (the record, the originals) are put back last, and only in terminals
