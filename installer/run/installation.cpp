@@ -1,12 +1,12 @@
 #include "installation.h"
 
-#include "chart_edits.h"
 #include "core/copy_table.h"
 #include "core/expert_block.h"
 #include "core/messages.h"
 #include "files/install_error.h"
 #include "leftover_temporaries.h"
 #include "package_copies.h"
+#include "profile_edits.h"
 #include "run_backup.h"
 #include "run_changes.h"
 #include "terminals/chart_checks.h"

@@ -5,7 +5,6 @@
 #include <optional>
 #include <vector>
 
-#include "chart_edits.h"
 #include "core/expert_block.h"
 #include "core/install_record.h"
 #include "core/messages.h"
@@ -16,6 +15,7 @@
 #include "files/writable_file.h"
 #include "install_record_file.h"
 #include "leftover_temporaries.h"
+#include "profile_edits.h"
 #include "run_backup.h"
 #include "run_changes.h"
 #include "win32/find_enumeration.h"

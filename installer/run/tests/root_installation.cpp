@@ -1,8 +1,8 @@
 #include "root_installation.h"
 
 #include "files/install_error.h"
-#include "run/chart_edits.h"
 #include "run/installation.h"
+#include "run/profile_edits.h"
 #include "run/run_backup.h"
 #include "run/run_changes.h"
 #include "terminals/terminal_resolution.h"

@@ -1,4 +1,4 @@
-#include "chart_edits.h"
+#include "profile_edits.h"
 
 #include <string>
 #include <vector>
