@@ -90,7 +90,7 @@ struct UninstallOutcome {
 
 // Each terminal on its own: one that is refused or fails (and is put back) stays listed and is
 // named with its reason; the others are uninstalled and leave the list as soon as they are done.
-UninstallOutcome Uninstall(const UninstallPlan& plan, RunJournal& journal) {
+UninstallOutcome Uninstall(const UninstallPlan& plan, RunNotes& journal) {
   std::vector<std::wstring> vanished;
   for (const Terminal& terminal : plan.vanished) {
     journal.Note(L"Skipped \"" + terminal.chosenFolder + L"\": its folder \"" + terminal.dataFolder +

@@ -21,7 +21,7 @@ namespace {
 // Another run may set records aside meanwhile; past this many names something is wrong.
 constexpr int kAsideNameTries = 1000;
 
-void NoteSkipped(const ParsedInstallRecord& parsed, const std::wstring& path, RunJournal& journal) {
+void NoteSkipped(const ParsedInstallRecord& parsed, const std::wstring& path, RunNotes& journal) {
   for (const std::string& section : parsed.skippedSections) {
     journal.Note(L"Skipped section [" + win32::WideFromUtf8(section) + L"] of \"" + path + L"\": it cannot be trusted");
   }
@@ -44,7 +44,7 @@ ParsedInstallRecord ReadInstallRecordFile(const Terminal& terminal) {
   return ParseInstallRecord(ReadProfileBytes(path));
 }
 
-RecordForRun ReadInstallRecordForRun(const Terminal& terminal, RunJournal& journal) {
+RecordForRun ReadInstallRecordForRun(const Terminal& terminal, RunNotes& journal) {
   ParsedInstallRecord parsed = ReadInstallRecordFile(terminal);
   NoteSkipped(parsed, InstallRecordPath(terminal), journal);
   // A skipped section's file or original would be forgotten by the fresh record, and the
@@ -55,7 +55,7 @@ RecordForRun ReadInstallRecordForRun(const Terminal& terminal, RunJournal& journ
 }
 
 void KeepRecordAside(const Terminal& terminal, std::size_t readableSections, RunChanges& changes,
-                     RunJournal& journal) {
+                     RunNotes& journal) {
   const std::wstring record = InstallRecordPath(terminal);
   const std::wstring folder = PathIn(terminal.dataFolder, kTessalineFolder);
   const std::wstring stamp = LocalStamp();
@@ -71,7 +71,7 @@ void KeepRecordAside(const Terminal& terminal, std::size_t readableSections, Run
   }
 }
 
-InstallRecord ReadInstallRecordOrRefuse(const Terminal& terminal, RunJournal& journal) {
+InstallRecord ReadInstallRecordOrRefuse(const Terminal& terminal, RunNotes& journal) {
   ParsedInstallRecord parsed = ReadInstallRecordFile(terminal);
   const std::wstring path = InstallRecordPath(terminal);
   if (parsed.state == RecordState::Unreadable)

@@ -47,7 +47,7 @@ InstallError NamingTerminal(const InstallError& error, const Terminal& provider,
 }
 
 InstallOutcome CheckAndInstallClosing(const InstallRequest& request, const std::wstring& executableFolder,
-                                      RunJournal& journal, ClosedTerminals& closed) {
+                                      RunNotes& journal, ClosedTerminals& closed) {
   std::optional<TerminalPair> terminals;
   bool listed = false;
   try {
@@ -99,7 +99,7 @@ InstallOutcome CheckAndInstallClosing(const InstallRequest& request, const std::
 }  // namespace
 
 InstallOutcome CheckAndInstall(const InstallRequest& request, const std::wstring& executableFolder,
-                               RunJournal& journal) {
+                               RunNotes& journal) {
   ClosedTerminals closed;
   InstallOutcome outcome = CheckAndInstallClosing(request, executableFolder, journal, closed);
   outcome.startedAgain = closed.StartAgain(request.closing);
@@ -109,7 +109,7 @@ InstallOutcome CheckAndInstall(const InstallRequest& request, const std::wstring
 
 void InstallIntoTerminals(const Terminal& provider, const std::optional<ChartChoice>& providerChart,
                           const Terminal& processor, const std::optional<ChartChoice>& processorChart,
-                          const std::wstring& executableFolder, RunJournal& journal) {
+                          const std::wstring& executableFolder, RunNotes& journal) {
   // Everything that can be known before a change: the queue folder's text, every package file,
   // every profile edit, and whether each file to replace can be replaced.
   const std::string queueFolder = QueueFolderProfileText(processor);

@@ -9,7 +9,7 @@
 #include "core/chart_entry.h"
 #include "core/refusal.h"
 #include "core/terminal_layout.h"
-#include "run_journal.h"
+#include "run_notes.h"
 #include "terminals/terminal_closing.h"
 
 namespace installer {
@@ -57,7 +57,7 @@ struct InstallOutcome {
 // resolved once. A terminal found running is closed when `closing` agrees, and every check runs
 // again; whatever the outcome, each terminal closed is started again afterwards.
 InstallOutcome CheckAndInstall(const InstallRequest& request, const std::wstring& executableFolder,
-                               RunJournal& journal);
+                               RunNotes& journal);
 
 // The run itself on resolved terminals: copies the package files and records them, removes old
 // expert blocks from every profile of both terminals and appends the new blocks to the charts
@@ -65,7 +65,7 @@ InstallOutcome CheckAndInstall(const InstallRequest& request, const std::wstring
 // first failure with an InstallError.
 void InstallIntoTerminals(const Terminal& provider, const std::optional<ChartChoice>& providerChart,
                           const Terminal& processor, const std::optional<ChartChoice>& processorChart,
-                          const std::wstring& executableFolder, RunJournal& journal);
+                          const std::wstring& executableFolder, RunNotes& journal);
 
 // The running executable's folder: the package's Files folder is below it.
 std::wstring RunningExecutableFolder();

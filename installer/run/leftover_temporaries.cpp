@@ -24,7 +24,7 @@ std::vector<std::wstring> SubfoldersOf(const std::wstring& folder) {
   return folders;
 }
 
-void RemoveIn(const std::wstring& folder, RunJournal& journal) {
+void RemoveIn(const std::wstring& folder, RunNotes& journal) {
   // The pattern also matches short names: each long name is checked letter for letter.
   std::vector<std::wstring> leftovers;
   for (win32::FindEnumeration entries(PathIn(folder, L"~tessaline*.tmp")); entries.Current(); entries.Next()) {
@@ -42,14 +42,14 @@ void RemoveIn(const std::wstring& folder, RunJournal& journal) {
   }
 }
 
-void RemoveInTree(const std::wstring& folder, RunJournal& journal) {
+void RemoveInTree(const std::wstring& folder, RunNotes& journal) {
   RemoveIn(folder, journal);
   for (const std::wstring& subfolder : SubfoldersOf(folder)) RemoveInTree(subfolder, journal);
 }
 
 }  // namespace
 
-void RemoveLeftoverTemporaries(const Terminal& terminal, RunJournal& journal) {
+void RemoveLeftoverTemporaries(const Terminal& terminal, RunNotes& journal) {
   RemoveIn(terminal.ExpertsFolder(), journal);
   RemoveIn(terminal.LibrariesFolder(), journal);
   for (const std::wstring& profile : SubfoldersOf(terminal.ProfilesFolder())) RemoveIn(profile, journal);

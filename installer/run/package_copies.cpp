@@ -26,7 +26,7 @@ constexpr std::size_t kMaxPackageFileBytes = std::size_t{64} << 20;
 // The box keeps the fixed sentence; standard error and the log get the file, the terminal and
 // the system's reason beside it.
 InstallError CopyFailure(const CopyStep& step, const std::wstring& path, const Terminal& terminal,
-                         const std::wstring& reason, RunJournal& journal) {
+                         const std::wstring& reason, RunNotes& journal) {
   journal.Note(step.failureMessage + L" to \"" + step.target + L"\": " + reason);
   return InstallError(step.failureMessage, path, reason, terminal.installationFolder);
 }
@@ -53,7 +53,7 @@ std::wstring OriginalPath(const Terminal& terminal, const std::wstring& target) 
 }  // namespace
 
 PackageCopies::PackageCopies(const std::vector<CopyStep>& steps, const Terminal& provider, const Terminal& processor,
-                             RunJournal& journal)
+                             RunNotes& journal)
     : steps_(steps), journal_(journal) {
   for (const Terminal* terminal : {&provider, &processor}) {
     RecordForRun read = ReadInstallRecordForRun(*terminal, journal_);

@@ -9,7 +9,7 @@
 #include "core/install_record.h"
 #include "core/terminal_layout.h"
 #include "run_changes.h"
-#include "run_journal.h"
+#include "run_notes.h"
 
 namespace installer {
 
@@ -21,7 +21,7 @@ class PackageCopies {
   // InstallError with the step's message ("Can not copy Vantrel.ex4"), the system's reason
   // going to the journal, when a package file cannot be read.
   PackageCopies(const std::vector<CopyStep>& steps, const Terminal& provider, const Terminal& processor,
-                RunJournal& journal);
+                RunNotes& journal);
 
   // Throws as the copy itself would when a target it will replace cannot be replaced now.
   void CheckReplaceable() const;
@@ -47,7 +47,7 @@ class PackageCopies {
   };
 
   const std::vector<CopyStep>& steps_;
-  RunJournal& journal_;
+  RunNotes& journal_;
   std::vector<Copy> copies_;  // only those to make
   std::vector<TerminalRecord> records_;
 };

@@ -80,7 +80,7 @@ void ProfileEdits::CheckReplaceable() const {
   }
 }
 
-void ProfileEdits::Write(RunChanges& changes, RunJournal& journal) const {
+void ProfileEdits::Write(RunChanges& changes, RunNotes& journal) const {
   for (const Edit& edit : edits_) {
     changes.Write(*edit.terminal, edit.path, JoinLines(edit.lines));
     journal.Note(L"Changed \"" + edit.path + L"\"");

@@ -9,7 +9,7 @@
 #include "core/profile_text.h"
 #include "core/terminal_layout.h"
 #include "run_changes.h"
-#include "run_journal.h"
+#include "run_notes.h"
 
 namespace installer {
 
@@ -31,7 +31,7 @@ class ProfileEdits {
   // cannot be replaced now.
   void CheckReplaceable() const;
   bool Empty() const { return edits_.empty(); }
-  void Write(RunChanges& changes, RunJournal& journal) const;
+  void Write(RunChanges& changes, RunNotes& journal) const;
 
  private:
   struct Edit {

@@ -50,7 +50,7 @@ std::vector<std::wstring> FolderNames(const std::wstring& folder) {
 
 }  // namespace
 
-RunBackup::RunBackup(RunJournal& journal) : stamp_(LocalStamp()), journal_(journal) {}
+RunBackup::RunBackup(RunNotes& journal) : stamp_(LocalStamp()), journal_(journal) {}
 
 std::wstring RunBackup::SaveOriginal(const Terminal& terminal, const std::wstring& path) {
   const std::optional<std::wstring> relative = RelativeToFolder(terminal.dataFolder, path);

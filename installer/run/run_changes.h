@@ -10,14 +10,14 @@
 #include "core/messages.h"
 #include "core/terminal_layout.h"
 #include "run_backup.h"
-#include "run_journal.h"
+#include "run_notes.h"
 
 namespace installer {
 
 
 class RunChanges {
  public:
-  RunChanges(RunBackup& backup, RunJournal& journal) : backup_(backup), journal_(journal) {}
+  RunChanges(RunBackup& backup, RunNotes& journal) : backup_(backup), journal_(journal) {}
   RunChanges(const RunChanges&) = delete;
   RunChanges& operator=(const RunChanges&) = delete;
 
@@ -55,7 +55,7 @@ class RunChanges {
   std::vector<const Change*> UndoWithRetries(std::vector<const Change*> pending);
 
   RunBackup& backup_;
-  RunJournal& journal_;
+  RunNotes& journal_;
   std::vector<Change> changes_;
 };
 

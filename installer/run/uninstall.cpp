@@ -54,7 +54,7 @@ struct FileStep {
 };
 
 std::optional<FileStep> PlanPlacedFile(const Terminal& terminal, const RecordedFile& file, UninstallResult& result,
-                                       RunJournal& journal) {
+                                       RunNotes& journal) {
   const std::wstring path = PathIn(terminal.dataFolder, win32::WideFromUtf8(file.path));
   if (!IsFile(path)) {
     journal.Note(L"Already gone: \"" + path + L"\"");
@@ -88,7 +88,7 @@ std::optional<FileStep> PlanPlacedFile(const Terminal& terminal, const RecordedF
 
 }  // namespace
 
-UninstallResult UninstallFromTerminal(const Terminal& terminal, RunJournal& journal) {
+UninstallResult UninstallFromTerminal(const Terminal& terminal, RunNotes& journal) {
   const InstallRecord record = ReadInstallRecordOrRefuse(terminal, journal);
   ProfileEdits edits;
   edits.RemoveExperts(terminal, {kProviderExpertName, kProcessorExpertName});

@@ -5,7 +5,7 @@
 
 #include "core/terminal_layout.h"
 #include "core/uninstall_message.h"
-#include "run_journal.h"
+#include "run_notes.h"
 
 namespace installer {
 
@@ -17,6 +17,6 @@ namespace installer {
 // already gone is fine. Deletes the record at the end; the backup folders stay, they are the
 // trader's. All or nothing: everything is decided and checked first, and when a change still
 // fails, every change is put back before the InstallError (its message's second line says so).
-UninstallResult UninstallFromTerminal(const Terminal& terminal, RunJournal& journal);
+UninstallResult UninstallFromTerminal(const Terminal& terminal, RunNotes& journal);
 
 }  // namespace installer

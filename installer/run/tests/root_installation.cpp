@@ -24,7 +24,7 @@ Terminal TerminalAt(const std::wstring& root) {
 }
 
 void InstallIntoTerminals(const InstallationInputs& inputs, const std::wstring& executableFolder) {
-  RunJournal unrecorded;
+  RunNotes unrecorded;
   InstallIntoTerminals(TerminalAt(inputs.providerRoot),
                        ChartOfFile(inputs.providerChartWanted, inputs.providerChartFile),
                        TerminalAt(inputs.processorRoot),
@@ -46,7 +46,7 @@ namespace {
 // A plan of edits written at once, as a run writes it.
 template <typename Plan>
 void WriteEdits(const Plan& plan) {
-  RunJournal unrecorded;
+  RunNotes unrecorded;
   RunBackup backup(unrecorded);
   RunChanges changes(backup, unrecorded);
   ProfileEdits edits;
