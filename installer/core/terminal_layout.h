@@ -22,6 +22,9 @@ struct LayoutFolders {
   const wchar_t* profiles;   // the profiles folder: one folder per profile, one *.chr per chart
 };
 
+// The terminal's program, in its installation folder.
+inline constexpr const wchar_t* kTerminalProgram = L"terminal.exe";
+
 // The profile a terminal opens when nothing else is named.
 inline constexpr const wchar_t* kDefaultProfile = L"default";
 

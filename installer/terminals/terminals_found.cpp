@@ -17,8 +17,6 @@ namespace installer {
 
 namespace {
 
-constexpr const wchar_t* kTerminalProgram = L"terminal.exe";
-
 // Folders beside the data folders that belong to no one terminal.
 bool IsSharedFolder(const std::wstring& name) {
   for (const wchar_t* shared : {L"Common", L"Community", L"Help"}) {
