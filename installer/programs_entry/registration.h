@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/listed_terminals.h"
+#include "core/entry_terminals.h"
 #include "core/terminal_layout.h"
 #include "run/installation.h"
 
