@@ -7,8 +7,8 @@
 #include "core/messages.h"
 #include "files/install_error.h"
 #include "files/local_stamp.h"
-#include "files/profile_file.h"
 #include "files/system_error.h"
+#include "files/whole_file.h"
 #include "run_changes.h"
 #include "win32/find_enumeration.h"
 #include "win32/long_path.h"
@@ -41,7 +41,7 @@ ParsedInstallRecord ReadInstallRecordFile(const Terminal& terminal) {
     tooLarge.state = RecordState::Unreadable;
     return tooLarge;
   }
-  return ParseInstallRecord(ReadProfileBytes(path));
+  return ParseInstallRecord(ReadWholeFile(path));
 }
 
 RecordForRun ReadInstallRecordForRun(const Terminal& terminal, RunNotes& journal) {

@@ -9,9 +9,8 @@
 #include "files/file_kinds.h"
 #include "files/folder_tree.h"
 #include "files/install_error.h"
-#include "files/profile_file.h"
-#include "files/small_file.h"
 #include "files/system_error.h"
+#include "files/whole_file.h"
 #include "files/writable_file.h"
 #include "install_record_file.h"
 #include "win32/wide_text.h"
@@ -32,12 +31,12 @@ InstallError CopyFailure(const CopyStep& step, const std::wstring& path, const T
 }
 
 bool HoldsBytes(const std::wstring& path, const std::string& bytes) {
-  const std::optional<std::string> present = ReadSmallFile(path, bytes.size());
+  const std::optional<std::string> present = ReadWholeFileAtMost(path, bytes.size());
   return present && *present == bytes;
 }
 
 bool HoldsRecordedBytes(const std::wstring& path, const RecordedFile& file) {
-  const std::optional<std::string> present = ReadSmallFile(path, kMaxPackageFileBytes);
+  const std::optional<std::string> present = ReadWholeFileAtMost(path, kMaxPackageFileBytes);
   return present && present->size() == file.size && Sha256Hex(*present) == file.sha256;
 }
 
@@ -65,7 +64,7 @@ PackageCopies::PackageCopies(const std::vector<CopyStep>& steps, const Terminal&
     const Terminal& terminal = *entry.terminal;
     InstallRecord& record = entry.record;
 
-    std::optional<std::string> bytes = ReadSmallFile(step.source, kMaxPackageFileBytes);
+    std::optional<std::string> bytes = ReadWholeFileAtMost(step.source, kMaxPackageFileBytes);
     if (!bytes) {
       const std::wstring reason = SystemErrorText(GetLastError());
       journal_.Note(step.failureMessage + L" to \"" + step.target + L"\": cannot read \"" + step.source + L"\". " + reason);
@@ -124,7 +123,7 @@ void PackageCopies::Make(RunChanges& changes) const {
         const std::size_t slash = relative.rfind(L'\\');
         CreateFoldersBelow(copy.terminal->dataFolder,
                            std::wstring(kOriginalsFolder) + (slash == std::wstring::npos ? L"" : L"\\" + relative.substr(0, slash)));
-        changes.Write(*copy.terminal, original, ReadProfileBytes(step.target));
+        changes.Write(*copy.terminal, original, ReadWholeFile(step.target));
         journal_.Note(L"Kept \"" + step.target + L"\" as its original \"" + original + L"\"");
       }
       changes.Write(*copy.terminal, step.target, copy.bytes);

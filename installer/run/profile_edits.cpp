@@ -7,6 +7,7 @@
 #include "core/needle_set.h"
 #include "files/profile_file.h"
 #include "files/system_error.h"
+#include "files/whole_file.h"
 #include "files/writable_file.h"
 #include "terminals/chart_listing.h"
 #include "terminals/profile_folders.h"
@@ -37,7 +38,7 @@ void ProfileEdits::RemoveExperts(const Terminal& terminal, const std::vector<std
       if (earlier) {
         lines = earlier->lines;
       } else {
-        const std::string bytes = ReadProfileBytes(path);
+        const std::string bytes = ReadWholeFile(path);
         if (!named.FoundIn(bytes)) continue;
         lines = SplitLines(bytes);
       }

@@ -9,8 +9,8 @@
 #include "files/folder_tree.h"
 #include "files/install_error.h"
 #include "files/local_stamp.h"
-#include "files/profile_file.h"
 #include "files/system_error.h"
+#include "files/whole_file.h"
 #include "install_record_file.h"
 #include "win32/find_enumeration.h"
 #include "win32/long_path.h"
@@ -61,7 +61,7 @@ std::wstring RunBackup::SaveOriginal(const Terminal& terminal, const std::wstrin
   const std::wstring key = UpperCase(*relative);
   if (backup.saved.count(key)) return backup.folder;
 
-  const std::string bytes = ReadProfileBytes(path);
+  const std::string bytes = ReadWholeFile(path);
   if (backup.folder.empty()) StartFolder(terminal, backup);
   const std::wstring folder = PathIn(terminal.dataFolder, backup.folder);
   const std::wstring copy = PathIn(folder, *relative);
@@ -71,7 +71,7 @@ std::wstring RunBackup::SaveOriginal(const Terminal& terminal, const std::wstrin
     CreateFoldersBelow(folder, parents);
     backup.made.insert(made);
   }
-  WriteNewFile(copy, bytes);
+  CreateWholeFile(copy, bytes);
   backup.saved.insert(key);
   journal_.Note(L"Saved \"" + path + L"\" to \"" + copy + L"\"");
   return backup.folder;
@@ -141,10 +141,10 @@ std::vector<std::wstring> RunBackup::NoteRun(const Terminal& terminal, const std
                                              const std::wstring& newest) {
   const std::wstring path = PathIn(terminal.dataFolder, kRunOrderFile);
   std::vector<std::wstring> runOrder;
-  if (IsFile(path)) runOrder = ParseRunOrder(ReadProfileBytes(path));
+  if (IsFile(path)) runOrder = ParseRunOrder(ReadWholeFile(path));
   runOrder.push_back(newest);
   std::vector<std::wstring> byRun = BackupFoldersByRun(names, runOrder);
-  ReplaceFileBytes(path, RunOrderText(byRun));
+  ReplaceWholeFile(path, RunOrderText(byRun));
   return byRun;
 }
 

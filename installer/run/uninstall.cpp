@@ -10,8 +10,8 @@
 #include "core/messages.h"
 #include "files/file_digest.h"
 #include "files/file_kinds.h"
-#include "files/profile_file.h"
 #include "files/system_error.h"
+#include "files/whole_file.h"
 #include "files/writable_file.h"
 #include "install_record_file.h"
 #include "leftover_temporaries.h"
@@ -34,7 +34,7 @@ std::optional<ULONGLONG> FileSize(const std::wstring& path) {
 
 bool HoldsRecordedBytes(const std::wstring& path, const RecordedFile& file) {
   if (FileSize(path) != file.size) return false;
-  return Sha256Hex(ReadProfileBytes(path)) == file.sha256;
+  return Sha256Hex(ReadWholeFile(path)) == file.sha256;
 }
 
 // The path with its file name as the folder spells it: the terminal's own "stdlib.ex4" keeps its
@@ -68,7 +68,7 @@ std::optional<FileStep> PlanPlacedFile(const Terminal& terminal, const RecordedF
           : (IsFile(kept) ? kept : std::wstring());
   if (!HoldsRecordedBytes(path, file)) {
     // An uninstallation that stopped part-way put this one back already.
-    if (!original.empty() && IsFile(original) && ReadProfileBytes(original) == ReadProfileBytes(path)) {
+    if (!original.empty() && IsFile(original) && ReadWholeFile(original) == ReadWholeFile(path)) {
       journal.Note(L"Already put back: \"" + path + L"\"");
       return std::nullopt;
     }
@@ -122,7 +122,7 @@ UninstallResult UninstallFromTerminal(const Terminal& terminal, RunNotes& journa
         journal.Note(L"Deleted \"" + step.path + L"\"");
       } else {
         // Replaced in one rename, so that the terminal never lacks the file.
-        changes.Write(terminal, step.path, ReadProfileBytes(step.original));
+        changes.Write(terminal, step.path, ReadWholeFile(step.original));
         journal.Note(L"Put back \"" + step.path + L"\" from \"" + step.original + L"\"");
       }
     }

@@ -33,7 +33,7 @@ ULONGLONG LastWriteTime(const std::wstring& path) {
 std::wstring RoamingApplicationDataFolder() { return win32::RoamingApplicationDataFolder(); }
 
 std::optional<std::wstring> OriginFolder(const std::wstring& dataFolder) {
-  const std::optional<std::wstring> text = ReadSmallTextFile(PathIn(dataFolder, L"origin.txt"), kMaxOriginBytes);
+  const std::optional<std::wstring> text = ReadTextFileAtMost(PathIn(dataFolder, L"origin.txt"), kMaxOriginBytes);
   if (!text) return std::nullopt;
   return TrimmedFolderName(*text);
 }
