@@ -2,9 +2,12 @@
 
 #include <windows.h>
 
+#include <cstdint>
+
 #include "core/backup_folders.h"
 #include "core/decimal_text.h"
 #include "core/messages.h"
+#include "files/file_digest.h"
 #include "files/install_error.h"
 #include "files/local_stamp.h"
 #include "files/system_error.h"
@@ -81,6 +84,13 @@ InstallRecord ReadInstallRecordOrRefuse(const Terminal& terminal, RunNotes& jour
   NoteSkipped(parsed, path, journal);
   if (!parsed.skippedPaths.empty()) throw InstallError(messages::UnreadableInstallRecord(FullPathName(path)));
   return std::move(parsed.files);
+}
+
+bool HoldsRecordedBytes(const std::wstring& path, const RecordedFile& file) {
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  if (!GetFileAttributesExW(win32::LongPath(path).c_str(), GetFileExInfoStandard, &data)) return false;
+  const std::uint64_t size = (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+  return size == file.size && Sha256Hex(ReadWholeFile(path)) == file.sha256;
 }
 
 std::optional<std::wstring> UnreadableRecordKeptAside(const Terminal& terminal) {

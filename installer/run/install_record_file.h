@@ -40,6 +40,11 @@ void KeepRecordAside(const Terminal& terminal, std::size_t readableSections, Run
 // ours, or the only copy of a trader's original.
 InstallRecord ReadInstallRecordOrRefuse(const Terminal& terminal, RunNotes& journal);
 
+// Whether the file holds what the record says was placed there: its size first, then its SHA-256;
+// false when it is missing. Throws InstallError "Cannot open file ..." when it is there but cannot
+// be read: a file not looked at is neither ours nor the trader's.
+bool HoldsRecordedBytes(const std::wstring& path, const RecordedFile& file);
+
 // The first unreadable record that an installation kept aside; nothing when there is none.
 std::optional<std::wstring> UnreadableRecordKeptAside(const Terminal& terminal);
 

@@ -35,11 +35,6 @@ bool HoldsBytes(const std::wstring& path, const std::string& bytes) {
   return present && *present == bytes;
 }
 
-bool HoldsRecordedBytes(const std::wstring& path, const RecordedFile& file) {
-  const std::optional<std::string> present = ReadWholeFileAtMost(path, kMaxPackageFileBytes);
-  return present && present->size() == file.size && Sha256Hex(*present) == file.sha256;
-}
-
 std::string RelativeText(const Terminal& terminal, const std::wstring& path) {
   // Relative paths of the package's files are plain ASCII, the same in every code page.
   return win32::Utf8FromWide(RelativeToFolder(terminal.dataFolder, path).value_or(path));
@@ -90,7 +85,12 @@ PackageCopies::PackageCopies(const std::vector<CopyStep>& steps, const Terminal&
     }
     // Not placed by Tessaline, or changed since (a terminal update): the trader's file, kept as
     // the original that an uninstallation puts back.
-    const bool keepOriginal = !earlier || !HoldsRecordedBytes(step.target, *earlier);
+    bool keepOriginal = !earlier;
+    try {
+      if (earlier) keepOriginal = !HoldsRecordedBytes(step.target, *earlier);
+    } catch (const InstallError& error) {
+      throw CopyFailure(step, step.target, terminal, error.Reason(), journal_);
+    }
     NotePlacedFile(record, placed);
     if (keepOriginal) FindRecordedFile(record, placed.path)->original = win32::Utf8FromWide(kOriginalsFolder);
     copies_.push_back({&step, &terminal, std::move(*bytes), keepOriginal});

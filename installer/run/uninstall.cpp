@@ -8,7 +8,6 @@
 #include "core/expert_block.h"
 #include "core/install_record.h"
 #include "core/messages.h"
-#include "files/file_digest.h"
 #include "files/file_kinds.h"
 #include "files/system_error.h"
 #include "files/whole_file.h"
@@ -25,17 +24,6 @@
 namespace installer {
 
 namespace {
-
-std::optional<ULONGLONG> FileSize(const std::wstring& path) {
-  WIN32_FILE_ATTRIBUTE_DATA data;
-  if (!GetFileAttributesExW(win32::LongPath(path).c_str(), GetFileExInfoStandard, &data)) return std::nullopt;
-  return (static_cast<ULONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
-}
-
-bool HoldsRecordedBytes(const std::wstring& path, const RecordedFile& file) {
-  if (FileSize(path) != file.size) return false;
-  return Sha256Hex(ReadWholeFile(path)) == file.sha256;
-}
 
 // The path with its file name as the folder spells it: the terminal's own "stdlib.ex4" keeps its
 // letter case when its original comes back under the name the package gives it.
