@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/paths.h"
 #include "core/temporary_name.h"
 #include "system_error.h"
 #include "win32/long_path.h"
@@ -41,9 +42,6 @@ class TemporaryFile {
   std::wstring path_;
 };
 
-// The folder part of a long path, without its last backslash.
-std::wstring FolderOf(const std::wstring& longPath) { return longPath.substr(0, longPath.rfind(L'\\')); }
-
 // A new file beside the profile, so that the rename stays in one folder. Its name is short,
 // whatever the profile's name, so that it fits wherever the profile fits, and no "*.chr"
 // enumeration matches it. Creation errors are the profile's.
@@ -53,7 +51,7 @@ win32::KernelHandle CreateTemporaryBeside(const std::wstring& path, const std::w
   // Names still taken, by a run that was stopped before the next one swept them away, are
   // stepped over.
   for (unsigned attempt = 0;; ++attempt) {
-    std::wstring temporaryPath = folder + L"\\" + TemporaryFileName(attempt);
+    std::wstring temporaryPath = PathIn(folder, TemporaryFileName(attempt));
     win32::KernelHandle file(CreateFileW(temporaryPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                          FILE_ATTRIBUTE_NORMAL, nullptr));
     if (file) {

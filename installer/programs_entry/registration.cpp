@@ -214,7 +214,7 @@ void RemoveFolderSoon(const std::wstring& path) {
 
 void CopyUninstaller() {
   const std::wstring uninstaller = UninstallerPath();
-  const std::wstring folder = uninstaller.substr(0, uninstaller.rfind(L'\\'));
+  const std::wstring folder = FolderOf(uninstaller);
   CreateDirectoryW(win32::LongPath(folder).c_str(), nullptr);
   const std::wstring image = win32::RunningExecutablePath();
   if (image.empty()) throw InstallError(L"Cannot find the installer's own file");
@@ -284,7 +284,7 @@ void UnlistTerminals(const std::vector<Terminal>& terminals) {
   }
   const std::wstring uninstaller = UninstallerPath();
   RemoveFileSoon(uninstaller);
-  RemoveFolderSoon(uninstaller.substr(0, uninstaller.rfind(L'\\')));
+  RemoveFolderSoon(FolderOf(uninstaller));
 }
 
 }  // namespace installer

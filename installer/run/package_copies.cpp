@@ -120,9 +120,9 @@ void PackageCopies::Make(RunChanges& changes) const {
       if (copy.keepOriginal) {
         const std::wstring original = OriginalPath(*copy.terminal, step.target);
         const std::wstring relative = win32::WideFromUtf8(RelativeText(*copy.terminal, step.target));
-        const std::size_t slash = relative.rfind(L'\\');
+        const std::wstring folder = FolderOf(relative);
         CreateFoldersBelow(copy.terminal->dataFolder,
-                           std::wstring(kOriginalsFolder) + (slash == std::wstring::npos ? L"" : L"\\" + relative.substr(0, slash)));
+                           folder.empty() ? std::wstring(kOriginalsFolder) : PathIn(kOriginalsFolder, folder));
         changes.Write(*copy.terminal, original, ReadWholeFile(step.target));
         journal_.Note(L"Kept \"" + step.target + L"\" as its original \"" + original + L"\"");
       }

@@ -28,11 +28,6 @@ std::wstring UpperCase(std::wstring text) {
   return text;
 }
 
-std::wstring FolderPart(const std::wstring& path) {
-  const std::size_t slash = path.rfind(L'\\');
-  return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash);
-}
-
 bool NamesFolder(const std::vector<std::string>& originals, const std::wstring& folder) {
   for (const std::string& original : originals) {
     if (win32::SameFileName(win32::WideFromUtf8(original), folder)) return true;
@@ -65,7 +60,7 @@ std::wstring RunBackup::SaveOriginal(const Terminal& terminal, const std::wstrin
   if (backup.folder.empty()) StartFolder(terminal, backup);
   const std::wstring folder = PathIn(terminal.dataFolder, backup.folder);
   const std::wstring copy = PathIn(folder, *relative);
-  const std::wstring parents = FolderPart(*relative);
+  const std::wstring parents = FolderOf(*relative);
   // Most profiles saved share a folder: each is made once.
   if (const std::wstring made = UpperCase(parents); !parents.empty() && !backup.made.count(made)) {
     CreateFoldersBelow(folder, parents);
@@ -110,7 +105,7 @@ void RunBackup::Finish() {
   for (const TerminalBackup& backup : backups_) {
     if (backup.folder.empty()) continue;
     const std::wstring backups = PathIn(backup.dataFolder, kBackupFolders);
-    const std::wstring newest = backup.folder.substr(backup.folder.rfind(L'\\') + 1);
+    const std::wstring newest = LastName(backup.folder);
     // Only a run that completed counts in the run order. Housekeeping: the run is done whatever
     // happens here.
     try {
