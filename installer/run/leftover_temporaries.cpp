@@ -8,6 +8,7 @@
 #include "core/backup_folders.h"
 #include "core/install_record.h"
 #include "core/temporary_name.h"
+#include "files/subfolders.h"
 #include "files/system_error.h"
 #include "win32/find_enumeration.h"
 #include "win32/long_path.h"
@@ -16,11 +17,10 @@ namespace installer {
 
 namespace {
 
+// Housekeeping: a folder that cannot be listed keeps its leftovers.
 std::vector<std::wstring> SubfoldersOf(const std::wstring& folder) {
   std::vector<std::wstring> folders;
-  for (win32::FindEnumeration entries(PathIn(folder, L"*")); entries.Current(); entries.Next()) {
-    if (entries.IsFolder()) folders.push_back(PathIn(folder, entries.Current()->cFileName));
-  }
+  for (const std::wstring& name : ListSubfolders(folder).names) folders.push_back(PathIn(folder, name));
   return folders;
 }
 

@@ -9,10 +9,10 @@
 #include "files/folder_tree.h"
 #include "files/install_error.h"
 #include "files/local_stamp.h"
+#include "files/subfolders.h"
 #include "files/system_error.h"
 #include "files/whole_file.h"
 #include "install_record_file.h"
-#include "win32/find_enumeration.h"
 #include "win32/long_path.h"
 #include "win32/wide_text.h"
 
@@ -33,14 +33,6 @@ bool NamesFolder(const std::vector<std::string>& originals, const std::wstring& 
     if (win32::SameFileName(win32::WideFromUtf8(original), folder)) return true;
   }
   return false;
-}
-
-std::vector<std::wstring> FolderNames(const std::wstring& folder) {
-  std::vector<std::wstring> names;
-  for (win32::FindEnumeration entries(PathIn(folder, L"*")); entries.Current(); entries.Next()) {
-    if (entries.IsFolder()) names.emplace_back(entries.Current()->cFileName);
-  }
-  return names;
 }
 
 }  // namespace
@@ -82,7 +74,7 @@ RunBackup::TerminalBackup& RunBackup::BackupOf(const Terminal& terminal) {
 void RunBackup::StartFolder(const Terminal& terminal, TerminalBackup& backup) {
   CreateFoldersBelow(terminal.dataFolder, kBackupFolders);
   const std::wstring backups = PathIn(terminal.dataFolder, kBackupFolders);
-  std::vector<std::wstring> names = FolderNames(backups);
+  std::vector<std::wstring> names = ListSubfolders(backups).names;
   for (int attempt = NextBackupAttempt(names, stamp_);; ++attempt) {
     const std::wstring name = BackupFolderName(stamp_, attempt);
     const std::wstring folder = PathIn(backups, name);
@@ -109,7 +101,7 @@ void RunBackup::Finish() {
     // Only a run that completed counts in the run order. Housekeeping: the run is done whatever
     // happens here.
     try {
-      RemoveOldFolders(backup.terminal, backups, NoteRun(backup.terminal, FolderNames(backups), newest));
+      RemoveOldFolders(backup.terminal, backups, NoteRun(backup.terminal, ListSubfolders(backups).names, newest));
     } catch (const InstallError& error) {
       journal_.Note(L"Old backup folders stay: " + error.Message());
     }
