@@ -14,9 +14,8 @@
 
 namespace installer {
 
-// Where the list's entries live (HKLM); a 32-bit installer on 64-bit Windows writes where the
-// system redirects it, which is where the list reads 32-bit programs' entries.
-inline constexpr const wchar_t* kUninstallKey = L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
+// The entry's key below win32::kInstalledProgramsKey of HKLM; a 32-bit installer on 64-bit Windows
+// writes where the system redirects it, which is where the list reads 32-bit programs' entries.
 inline constexpr const wchar_t* kEntryName = L"Tessaline";
 
 // "%ProgramFiles%\Tessaline\uninstall.exe".
