@@ -7,7 +7,7 @@
 
 #include "core/terminal_layout.h"
 #include "files/file_identity.h"
-#include "process_handles.h"
+#include "process_enumeration.h"
 #include "win32/long_path.h"
 #include "win32/unique_handle.h"
 #include "win32/wide_text.h"
