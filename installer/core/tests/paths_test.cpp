@@ -22,7 +22,9 @@ TEST(Paths, FolderOfAndLastNameSplitAtTheLastBackslash) {
   for (const auto& c : cases) {
     EXPECT_EQ(FolderOf(c.path), c.folder) << testing::PrintToString(std::wstring(c.path));
     EXPECT_EQ(LastName(c.path), c.name) << testing::PrintToString(std::wstring(c.path));
-    if (*c.folder != L'\0') EXPECT_EQ(PathIn(FolderOf(c.path), LastName(c.path)), c.path);
+    if (*c.folder != L'\0') {
+      EXPECT_EQ(PathIn(FolderOf(c.path), LastName(c.path)), c.path);
+    }
   }
 }
 
