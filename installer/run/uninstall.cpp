@@ -18,7 +18,6 @@
 #include "run_backup.h"
 #include "run_changes.h"
 #include "win32/find_enumeration.h"
-#include "win32/long_path.h"
 #include "win32/wide_text.h"
 
 namespace installer {
