@@ -173,7 +173,7 @@ installer::InstallOutcome TMainForm::RunInstallation() {
   if (!run.Held()) {
     return {installer::Refusal{installer::FocusField::None, installer::messages::AnotherInstallationRuns()}, {}, {}};
   }
-  installer::RunJournal unrecorded;
+  installer::RunNotes unrecorded;
   installer::InstallRequest request{SideOf(ProviderPath, InstallEASrc, ChartList1),
                                     SideOf(ProcessorPath, InstallEADest, ChartList2), installer::UninstallEntryListing(), {}};
   request.closing.agree = [](const std::wstring& folder) {

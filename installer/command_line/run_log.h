@@ -6,12 +6,12 @@
 #include <optional>
 #include <string>
 
-#include "run/run_journal.h"
+#include "run/run_notes.h"
 #include "win32/unique_handle.h"
 
 namespace installer {
 
-class RunLog : public RunJournal {
+class RunLog : public RunNotes {
  public:
   // Opens the file for appending, creating it, and keeps others from writing to it while the
   // run lasts; throws InstallError when it cannot.

@@ -2,9 +2,9 @@
 
 #include <exception>
 
+#include "core/found_terminals.h"
 #include "core/messages.h"
 #include "core/refusal.h"
-#include "core/terminal_list.h"
 #include "standard_error.h"
 #include "standard_output.h"
 #include "terminals/terminals_found.h"

@@ -5,11 +5,10 @@
 namespace installer {
 
 std::wstring ExecutableFolder(std::wstring_view executablePath) {
-  const std::size_t slash = executablePath.rfind(L'\\');
-  if (slash == std::wstring_view::npos) return std::wstring();
+  std::wstring folder = FolderOf(executablePath);
   // "C:\installer.exe" lives in "C:\", not in the drive-relative "C:".
-  const bool driveRoot = slash == 2 && executablePath[1] == L':';
-  return std::wstring(executablePath.substr(0, driveRoot ? slash + 1 : slash));
+  if (folder.size() == 2 && folder[1] == L':') folder += L'\\';
+  return folder;
 }
 
 std::vector<CopyStep> CopyTable(std::wstring_view executableFolder, const Terminal& provider,

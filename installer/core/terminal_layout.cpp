@@ -37,23 +37,6 @@ std::wstring Terminal::ChartProfilePath(std::wstring_view profileFileName) const
   return PathIn(ActiveProfileFolder(), profileFileName);
 }
 
-std::wstring PathIn(std::wstring_view folder, std::wstring_view name) {
-  std::wstring path(folder);
-  path += L'\\';
-  path += name;
-  return path;
-}
-
-std::optional<std::wstring> RelativeToFolder(std::wstring_view folder, std::wstring_view path) {
-  if (folder.empty() || path.substr(0, folder.size()) != folder) return std::nullopt;
-  std::wstring_view rest = path.substr(folder.size());
-  // "D:\" is followed by its files' names at once.
-  if (folder.back() != L'\\' && (rest.empty() || rest.front() != L'\\')) return std::nullopt;
-  while (!rest.empty() && rest.front() == L'\\') rest.remove_prefix(1);
-  if (rest.empty()) return std::nullopt;
-  return std::wstring(rest);
-}
-
 Terminal ClassicTerminal(std::wstring_view root) {
   return Terminal{std::wstring(root), std::wstring(root), std::wstring(root), TerminalLayout::Classic, {}};
 }

@@ -4,9 +4,10 @@
 // profiles in a data folder, which is the installation folder itself for a portable terminal
 // and a folder of the user's application data otherwise.
 
-#include <optional>
 #include <string>
 #include <string_view>
+
+#include "paths.h"
 
 namespace installer {
 
@@ -21,6 +22,9 @@ struct LayoutFolders {
   const wchar_t* files;      // the experts' data folder: the queue folder of the processor
   const wchar_t* profiles;   // the profiles folder: one folder per profile, one *.chr per chart
 };
+
+// The terminal's program, in its installation folder.
+inline constexpr const wchar_t* kTerminalProgram = L"terminal.exe";
 
 // The profile a terminal opens when nothing else is named.
 inline constexpr const wchar_t* kDefaultProfile = L"default";
@@ -53,13 +57,5 @@ Terminal ClassicTerminal(std::wstring_view root);
 // A terminal whose data folder is `dataFolder`.
 Terminal DataFolderTerminal(std::wstring_view chosenFolder, std::wstring_view installationFolder,
                             std::wstring_view dataFolder);
-
-// folder + "\" + name.
-std::wstring PathIn(std::wstring_view folder, std::wstring_view name);
-
-// What follows `folder` in `path`, backslashes after it dropped: "MQL4\Libraries\StdLib.ex4" for a
-// path built below a terminal folder. Nothing when `path` does not start with `folder` as spelled
-// and a backslash, or names the folder itself.
-std::optional<std::wstring> RelativeToFolder(std::wstring_view folder, std::wstring_view path);
 
 }  // namespace installer

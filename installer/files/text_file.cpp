@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "core/text_encoding.h"
-#include "small_file.h"
+#include "whole_file.h"
 #include "win32/wide_text.h"
 
 namespace installer {
@@ -14,8 +14,8 @@ std::optional<std::u16string> FromAnsiCodePage(std::string_view bytes) {
   return std::u16string(text->begin(), text->end());
 }
 
-std::optional<std::wstring> ReadSmallTextFile(const std::wstring& path, std::size_t maxBytes) {
-  const std::optional<std::string> bytes = ReadSmallFile(path, maxBytes);
+std::optional<std::wstring> ReadTextFileAtMost(const std::wstring& path, std::size_t maxBytes) {
+  const std::optional<std::string> bytes = ReadWholeFileAtMost(path, maxBytes);
   if (!bytes) return std::nullopt;
   const std::optional<EncodedText> encoded = SplitEncoding(*bytes, maxBytes);
   if (!encoded) return std::nullopt;

@@ -3,8 +3,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <cwchar>
-#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <variant>
@@ -20,6 +18,7 @@
 #include "win32/executable_path.h"
 #include "win32/known_folders.h"
 #include "win32/long_path.h"
+#include "win32/registry_keys.h"
 #include "win32/registry_text.h"
 #include "win32/unique_handle.h"
 
@@ -60,24 +59,21 @@ std::vector<std::wstring> Texts(HKEY key, const wchar_t* name) {
 }
 
 std::wstring Text(HKEY key, const wchar_t* name) {
-  std::vector<std::wstring> texts = Texts(key, name);
-  return texts.empty() ? std::wstring() : std::move(texts.front());
+  return win32::FirstRegistryText(key, name, RRF_RT_REG_SZ | RRF_RT_REG_MULTI_SZ);
 }
 
 std::wstring Quoted(const std::wstring& text) { return L"\"" + text + L"\""; }
 
 win32::RegistryKey OpenList() {
   HKEY opened = nullptr;
-  const LONG result = RegCreateKeyExW(HKEY_LOCAL_MACHINE, kUninstallKey, 0, nullptr, 0, KEY_READ | KEY_WRITE, nullptr,
+  const LONG result = RegCreateKeyExW(HKEY_LOCAL_MACHINE, win32::kInstalledProgramsKey, 0, nullptr, 0, KEY_READ | KEY_WRITE, nullptr,
                                       &opened, nullptr);
   if (result != ERROR_SUCCESS) throw CannotRegister(result);
   return win32::RegistryKey(opened);
 }
 
 win32::RegistryKey OpenEntry(HKEY list) {
-  HKEY opened = nullptr;
-  if (RegOpenKeyExW(list, kEntryName, 0, KEY_READ | KEY_WRITE, &opened) != ERROR_SUCCESS) return {};
-  return win32::RegistryKey(opened);
+  return win32::OpenRegistryKey(list, kEntryName, KEY_READ | KEY_WRITE);
 }
 
 // The entry with the list's own values, created when missing.
@@ -133,15 +129,8 @@ void AddOrUpdate(std::vector<ListedTerminal>& terminals, const ListedTerminal& a
 // Names of the entries of earlier versions.
 std::vector<std::wstring> OldEntries(HKEY list) {
   std::vector<std::wstring> names;
-  for (DWORD index = 0;; ++index) {
-    wchar_t name[256];
-    DWORD length = static_cast<DWORD>(std::size(name));
-    const LONG result = RegEnumKeyExW(list, index, name, &length, nullptr, nullptr, nullptr, nullptr);
-    if (result == ERROR_NO_MORE_ITEMS) break;
-    if (result != ERROR_SUCCESS) continue;
-    if (std::wstring_view(name, length).substr(0, std::wcslen(kOldEntryPrefix)) == kOldEntryPrefix) {
-      names.emplace_back(name, length);
-    }
+  for (std::wstring& name : win32::SubkeyNames(list)) {
+    if (name.rfind(kOldEntryPrefix, 0) == 0) names.push_back(std::move(name));
   }
   return names;
 }
@@ -172,9 +161,8 @@ std::optional<ListedTerminal> OldTerminal(Side role, const std::wstring& dataFol
 // The terminals of the entries of earlier versions named, added to `terminals`; reads only.
 void AddOldEntries(HKEY list, const std::vector<std::wstring>& names, std::vector<ListedTerminal>& terminals) {
   for (const std::wstring& name : names) {
-    HKEY opened = nullptr;
-    if (RegOpenKeyExW(list, name.c_str(), 0, KEY_READ, &opened) != ERROR_SUCCESS) continue;
-    const win32::RegistryKey old(opened);
+    const win32::RegistryKey old = win32::OpenRegistryKey(list, name.c_str(), KEY_READ);
+    if (!old) continue;
     CommandLine uninstall;
     try {
       const auto parsed = ParseCommandLine(win32::CommandLineWords(Text(old.Get(), L"UninstallString").c_str()));
@@ -219,7 +207,7 @@ void RemoveFolderSoon(const std::wstring& path) {
 
 void CopyUninstaller() {
   const std::wstring uninstaller = UninstallerPath();
-  const std::wstring folder = uninstaller.substr(0, uninstaller.rfind(L'\\'));
+  const std::wstring folder = FolderOf(uninstaller);
   CreateDirectoryW(win32::LongPath(folder).c_str(), nullptr);
   const std::wstring image = win32::RunningExecutablePath();
   if (image.empty()) throw InstallError(L"Cannot find the installer's own file");
@@ -242,12 +230,11 @@ std::vector<ListedTerminal> ListedTerminals() {
 }
 
 std::vector<ListedTerminal> ListedTerminalsAsTheyStand() {
-  HKEY opened = nullptr;
-  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kUninstallKey, 0, KEY_READ, &opened) != ERROR_SUCCESS) return {};
-  const win32::RegistryKey list(opened);
+  const win32::RegistryKey list = win32::OpenRegistryKey(HKEY_LOCAL_MACHINE, win32::kInstalledProgramsKey, KEY_READ);
+  if (!list) return {};
   std::vector<ListedTerminal> terminals;
-  if (RegOpenKeyExW(list.Get(), kEntryName, 0, KEY_READ, &opened) == ERROR_SUCCESS) {
-    terminals = ReadTerminals(win32::RegistryKey(opened).Get());
+  if (const win32::RegistryKey entry = win32::OpenRegistryKey(list.Get(), kEntryName, KEY_READ)) {
+    terminals = ReadTerminals(entry.Get());
   }
   AddOldEntries(list.Get(), OldEntries(list.Get()), terminals);
   return terminals;
@@ -301,7 +288,7 @@ void UnlistTerminals(const std::vector<Terminal>& terminals) {
   }
   const std::wstring uninstaller = UninstallerPath();
   RemoveFileSoon(uninstaller);
-  RemoveFolderSoon(uninstaller.substr(0, uninstaller.rfind(L'\\')));
+  RemoveFolderSoon(FolderOf(uninstaller));
 }
 
 }  // namespace installer

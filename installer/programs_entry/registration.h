@@ -8,15 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "core/listed_terminals.h"
+#include "core/entry_terminals.h"
 #include "core/terminal_layout.h"
 #include "run/installation.h"
 
 namespace installer {
 
-// Where the list's entries live (HKLM); a 32-bit installer on 64-bit Windows writes where the
-// system redirects it, which is where the list reads 32-bit programs' entries.
-inline constexpr const wchar_t* kUninstallKey = L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
+// The entry's key below win32::kInstalledProgramsKey of HKLM; a 32-bit installer on 64-bit Windows
+// writes where the system redirects it, which is where the list reads 32-bit programs' entries.
 inline constexpr const wchar_t* kEntryName = L"Tessaline";
 
 // "%ProgramFiles%\Tessaline\uninstall.exe".

@@ -2,15 +2,16 @@
 
 #include <windows.h>
 
+#include <cstdint>
+
 #include "core/backup_folders.h"
 #include "core/decimal_text.h"
 #include "core/messages.h"
-#include "files/file_kinds.h"
-#include "files/folder_tree.h"
+#include "files/file_digest.h"
 #include "files/install_error.h"
 #include "files/local_stamp.h"
-#include "files/profile_file.h"
 #include "files/system_error.h"
+#include "files/whole_file.h"
 #include "run_changes.h"
 #include "win32/find_enumeration.h"
 #include "win32/long_path.h"
@@ -23,7 +24,7 @@ namespace {
 // Another run may set records aside meanwhile; past this many names something is wrong.
 constexpr int kAsideNameTries = 1000;
 
-void NoteSkipped(const ParsedInstallRecord& parsed, const std::wstring& path, RunJournal& journal) {
+void NoteSkipped(const ParsedInstallRecord& parsed, const std::wstring& path, RunNotes& journal) {
   for (const std::string& section : parsed.skippedSections) {
     journal.Note(L"Skipped section [" + win32::WideFromUtf8(section) + L"] of \"" + path + L"\": it cannot be trusted");
   }
@@ -43,10 +44,10 @@ ParsedInstallRecord ReadInstallRecordFile(const Terminal& terminal) {
     tooLarge.state = RecordState::Unreadable;
     return tooLarge;
   }
-  return ParseInstallRecord(ReadProfileBytes(path));
+  return ParseInstallRecord(ReadWholeFile(path));
 }
 
-RecordForRun ReadInstallRecordForRun(const Terminal& terminal, RunJournal& journal) {
+RecordForRun ReadInstallRecordForRun(const Terminal& terminal, RunNotes& journal) {
   ParsedInstallRecord parsed = ReadInstallRecordFile(terminal);
   NoteSkipped(parsed, InstallRecordPath(terminal), journal);
   // A skipped section's file or original would be forgotten by the fresh record, and the
@@ -57,7 +58,7 @@ RecordForRun ReadInstallRecordForRun(const Terminal& terminal, RunJournal& journ
 }
 
 void KeepRecordAside(const Terminal& terminal, std::size_t readableSections, RunChanges& changes,
-                     RunJournal& journal) {
+                     RunNotes& journal) {
   const std::wstring record = InstallRecordPath(terminal);
   const std::wstring folder = PathIn(terminal.dataFolder, kTessalineFolder);
   const std::wstring stamp = LocalStamp();
@@ -73,7 +74,7 @@ void KeepRecordAside(const Terminal& terminal, std::size_t readableSections, Run
   }
 }
 
-InstallRecord ReadInstallRecordOrRefuse(const Terminal& terminal, RunJournal& journal) {
+InstallRecord ReadInstallRecordOrRefuse(const Terminal& terminal, RunNotes& journal) {
   ParsedInstallRecord parsed = ReadInstallRecordFile(terminal);
   const std::wstring path = InstallRecordPath(terminal);
   if (parsed.state == RecordState::Unreadable)
@@ -85,6 +86,13 @@ InstallRecord ReadInstallRecordOrRefuse(const Terminal& terminal, RunJournal& jo
   return std::move(parsed.files);
 }
 
+bool HoldsRecordedBytes(const std::wstring& path, const RecordedFile& file) {
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  if (!GetFileAttributesExW(win32::LongPath(path).c_str(), GetFileExInfoStandard, &data)) return false;
+  const std::uint64_t size = (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+  return size == file.size && Sha256Hex(ReadWholeFile(path)) == file.sha256;
+}
+
 std::optional<std::wstring> UnreadableRecordKeptAside(const Terminal& terminal) {
   const std::wstring folder = PathIn(terminal.dataFolder, kTessalineFolder);
   const std::wstring prefix = kUnreadableRecordPrefix;
@@ -94,18 +102,6 @@ std::optional<std::wstring> UnreadableRecordKeptAside(const Terminal& terminal) 
     if (!entries.IsFolder() && win32::SameFileName(name.substr(0, prefix.size()), prefix)) return PathIn(folder, name);
   }
   return std::nullopt;
-}
-
-void WriteInstallRecord(const Terminal& terminal, const InstallRecord& record) {
-  CreateFoldersBelow(terminal.dataFolder, kTessalineFolder);
-  ReplaceFileBytes(InstallRecordPath(terminal), InstallRecordText(record));
-}
-
-void DeleteInstallRecord(const Terminal& terminal) {
-  const std::wstring path = InstallRecordPath(terminal);
-  if (DeleteFileW(win32::LongPath(path).c_str())) return;
-  const DWORD error = GetLastError();
-  if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND) throw CannotDeleteFile(path, error);
 }
 
 }  // namespace installer

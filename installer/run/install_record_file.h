@@ -6,7 +6,7 @@
 
 #include "core/install_record.h"
 #include "core/terminal_layout.h"
-#include "run_journal.h"
+#include "run_notes.h"
 #include "terminals/install_record_path.h"
 
 namespace installer {
@@ -28,26 +28,24 @@ struct RecordForRun {
   InstallRecord files;
   bool keepAside = false;
 };
-RecordForRun ReadInstallRecordForRun(const Terminal& terminal, RunJournal& journal);
+RecordForRun ReadInstallRecordForRun(const Terminal& terminal, RunNotes& journal);
 
 // Renames the record to Tessaline\installed.ini.unreadable-<stamp>, never deleting it, as a change
 // of the run: a run that fails puts it back. Throws InstallError.
-void KeepRecordAside(const Terminal& terminal, std::size_t readableSections, RunChanges& changes, RunJournal& journal);
+void KeepRecordAside(const Terminal& terminal, std::size_t readableSections, RunChanges& changes, RunNotes& journal);
 
 // For an uninstallation: an unreadable record, in place or kept aside by an installation, or one
 // with a skipped section naming a file of the terminal, throws InstallError
 // (messages::UnreadableInstallRecord naming it) before anything is changed: what it named may be
 // ours, or the only copy of a trader's original.
-InstallRecord ReadInstallRecordOrRefuse(const Terminal& terminal, RunJournal& journal);
+InstallRecord ReadInstallRecordOrRefuse(const Terminal& terminal, RunNotes& journal);
+
+// Whether the file holds what the record says was placed there: its size first, then its SHA-256;
+// false when it is missing. Throws InstallError "Cannot open file ..." when it is there but cannot
+// be read: a file not looked at is neither ours nor the trader's.
+bool HoldsRecordedBytes(const std::wstring& path, const RecordedFile& file);
 
 // The first unreadable record that an installation kept aside; nothing when there is none.
 std::optional<std::wstring> UnreadableRecordKeptAside(const Terminal& terminal);
-
-// Replaces the record whole (ReplaceFileBytes: a flushed temporary file renamed over it, so a
-// write that fails leaves the old record), creating the Tessaline folder if need be.
-void WriteInstallRecord(const Terminal& terminal, const InstallRecord& record);
-
-// A record already gone is no error.
-void DeleteInstallRecord(const Terminal& terminal);
 
 }  // namespace installer

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "chart_edits.h"
 #include "core/command_line.h"
 #include "core/copy_table.h"
 #include "core/expert_block.h"
@@ -10,6 +9,7 @@
 #include "files/install_error.h"
 #include "package_copies.h"
 #include "plan_text.h"
+#include "profile_edits.h"
 #include "terminals/chart_checks.h"
 #include "terminals/chart_listing.h"
 #include "terminals/chosen_terminals.h"
@@ -75,7 +75,7 @@ Refusal AsRefusal(const InstallError& error) {
 // Everything before the first change, in order: the terminals (closing those that run as
 // `closing` and `closed` allow, and every check again after each), each wanted chart, provider
 // first, then the plan and its check. Throws RunRefused or InstallError.
-RunPlan CheckedPlan(const InstallRequest& request, const std::wstring& executableFolder, RunJournal& log,
+RunPlan CheckedPlan(const InstallRequest& request, const std::wstring& executableFolder, RunNotes& log,
                     ClosedTerminals& closed) {
   PlanFirst journal(log);
   std::optional<TerminalPair> terminals;
@@ -102,7 +102,7 @@ RunPlan CheckedPlan(const InstallRequest& request, const std::wstring& executabl
 }
 
 InstallOutcome CheckAndInstallClosing(const InstallRequest& request, const std::wstring& executableFolder,
-                                      RunJournal& journal, ClosedTerminals& closed) {
+                                      RunNotes& journal, ClosedTerminals& closed) {
   std::optional<RunPlan> plan;
   bool listed = false;
   try {
@@ -139,7 +139,7 @@ InstallOutcome CheckAndInstallClosing(const InstallRequest& request, const std::
 }  // namespace
 
 InstallOutcome CheckAndInstall(const InstallRequest& request, const std::wstring& executableFolder,
-                               RunJournal& journal) {
+                               RunNotes& journal) {
   ClosedTerminals closed;
   InstallOutcome outcome = CheckAndInstallClosing(request, executableFolder, journal, closed);
   outcome.startedAgain = closed.StartAgain(request.closing);
@@ -148,7 +148,7 @@ InstallOutcome CheckAndInstall(const InstallRequest& request, const std::wstring
 }
 
 InstallationPreview PreviewInstallation(const InstallRequest& request, const std::wstring& executableFolder) {
-  RunJournal unrecorded;
+  RunNotes unrecorded;
   ClosedTerminals counted = ClosedTerminals::CountedOnly();
   InstallationPreview preview;
   try {
@@ -162,7 +162,7 @@ InstallationPreview PreviewInstallation(const InstallRequest& request, const std
 
 RunPlan PlanInstallation(const Terminal& provider, const std::optional<ChartChoice>& providerChart,
                          const Terminal& processor, const std::optional<ChartChoice>& processorChart,
-                         const std::wstring& executableFolder, RunJournal& journal) {
+                         const std::wstring& executableFolder, RunNotes& journal) {
   const std::string queueFolder = QueueFolderProfileText(processor);
   const PackageCopies copies(CopyTable(executableFolder, provider, processor), provider, processor, journal);
   ProfileEdits edits;
@@ -184,7 +184,7 @@ RunPlan PlanInstallation(const Terminal& provider, const std::optional<ChartChoi
 
 void InstallIntoTerminals(const Terminal& provider, const std::optional<ChartChoice>& providerChart,
                           const Terminal& processor, const std::optional<ChartChoice>& processorChart,
-                          const std::wstring& executableFolder, RunJournal& journal) {
+                          const std::wstring& executableFolder, RunNotes& journal) {
   const RunPlan plan = PlanInstallation(provider, providerChart, processor, processorChart, executableFolder, journal);
   CheckPlan(plan, journal);
   ApplyPlan(plan, journal);

@@ -10,8 +10,8 @@
 #include "core/chart_entry.h"
 #include "core/refusal.h"
 #include "core/terminal_layout.h"
+#include "run_notes.h"
 #include "run_plan.h"
-#include "run_journal.h"
 #include "terminals/terminal_closing.h"
 
 namespace installer {
@@ -74,7 +74,7 @@ struct InstallOutcome {
 // resolved once. A terminal found running is closed when `closing` agrees, and every check runs
 // again; whatever the outcome, each terminal closed is started again afterwards.
 InstallOutcome CheckAndInstall(const InstallRequest& request, const std::wstring& executableFolder,
-                               RunJournal& journal);
+                               RunNotes& journal);
 
 // The same checks and plan, changing nothing: no file, no entry, no terminal closed (one that
 // runs is counted to close when `closing.agree` agrees). The listing is not called.
@@ -85,7 +85,7 @@ InstallationPreview PreviewInstallation(const InstallRequest& request, const std
 // InstallError (the queue folder unfit for profiles, a package file that cannot be read).
 RunPlan PlanInstallation(const Terminal& provider, const std::optional<ChartChoice>& providerChart,
                          const Terminal& processor, const std::optional<ChartChoice>& processorChart,
-                         const std::wstring& executableFolder, RunJournal& journal);
+                         const std::wstring& executableFolder, RunNotes& journal);
 
 // The run itself on resolved terminals: PlanInstallation, CheckPlan, ApplyPlan. Copies the package
 // files and records them, removes old expert blocks from every profile of both terminals and
@@ -93,7 +93,7 @@ RunPlan PlanInstallation(const Terminal& provider, const std::optional<ChartChoi
 // first (RunBackup). Stops at the first failure with an InstallError.
 void InstallIntoTerminals(const Terminal& provider, const std::optional<ChartChoice>& providerChart,
                           const Terminal& processor, const std::optional<ChartChoice>& processorChart,
-                          const std::wstring& executableFolder, RunJournal& journal);
+                          const std::wstring& executableFolder, RunNotes& journal);
 
 // The running executable's folder: the package's Files folder is below it.
 std::wstring RunningExecutableFolder();

@@ -8,6 +8,7 @@
 #include "core/backup_folders.h"
 #include "core/install_record.h"
 #include "core/temporary_name.h"
+#include "files/subfolders.h"
 #include "files/system_error.h"
 #include "win32/find_enumeration.h"
 #include "win32/long_path.h"
@@ -16,15 +17,14 @@ namespace installer {
 
 namespace {
 
+// Housekeeping: a folder that cannot be listed keeps its leftovers.
 std::vector<std::wstring> SubfoldersOf(const std::wstring& folder) {
   std::vector<std::wstring> folders;
-  for (win32::FindEnumeration entries(PathIn(folder, L"*")); entries.Current(); entries.Next()) {
-    if (entries.IsFolder()) folders.push_back(PathIn(folder, entries.Current()->cFileName));
-  }
+  for (const std::wstring& name : ListSubfolders(folder).names) folders.push_back(PathIn(folder, name));
   return folders;
 }
 
-void RemoveIn(const std::wstring& folder, RunJournal& journal) {
+void RemoveIn(const std::wstring& folder, RunNotes& journal) {
   // The pattern also matches short names: each long name is checked letter for letter.
   std::vector<std::wstring> leftovers;
   for (win32::FindEnumeration entries(PathIn(folder, L"~tessaline*.tmp")); entries.Current(); entries.Next()) {
@@ -42,14 +42,14 @@ void RemoveIn(const std::wstring& folder, RunJournal& journal) {
   }
 }
 
-void RemoveInTree(const std::wstring& folder, RunJournal& journal) {
+void RemoveInTree(const std::wstring& folder, RunNotes& journal) {
   RemoveIn(folder, journal);
   for (const std::wstring& subfolder : SubfoldersOf(folder)) RemoveInTree(subfolder, journal);
 }
 
 }  // namespace
 
-void RemoveLeftoverTemporaries(const Terminal& terminal, RunJournal& journal) {
+void RemoveLeftoverTemporaries(const Terminal& terminal, RunNotes& journal) {
   RemoveIn(terminal.ExpertsFolder(), journal);
   RemoveIn(terminal.LibrariesFolder(), journal);
   for (const std::wstring& profile : SubfoldersOf(terminal.ProfilesFolder())) RemoveIn(profile, journal);

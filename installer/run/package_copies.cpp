@@ -9,9 +9,8 @@
 #include "files/file_kinds.h"
 #include "files/folder_tree.h"
 #include "files/install_error.h"
-#include "files/profile_file.h"
-#include "files/small_file.h"
 #include "files/system_error.h"
+#include "files/whole_file.h"
 #include "files/writable_file.h"
 #include "install_record_file.h"
 #include "win32/wide_text.h"
@@ -24,19 +23,14 @@ namespace {
 constexpr std::size_t kMaxPackageFileBytes = std::size_t{64} << 20;
 
 InstallError CopyFailure(const CopyStep& step, const std::wstring& path, const Terminal& terminal,
-                         const std::wstring& reason, RunJournal& journal) {
+                         const std::wstring& reason, RunNotes& journal) {
   journal.Note(step.failureMessage + L" to \"" + step.target + L"\": " + reason);
   return InstallError(step.failureMessage, path, reason, terminal.installationFolder);
 }
 
 bool HoldsBytes(const std::wstring& path, const std::string& bytes) {
-  const std::optional<std::string> present = ReadSmallFile(path, bytes.size());
+  const std::optional<std::string> present = ReadWholeFileAtMost(path, bytes.size());
   return present && *present == bytes;
-}
-
-bool HoldsRecordedBytes(const std::wstring& path, const RecordedFile& file) {
-  const std::optional<std::string> present = ReadSmallFile(path, kMaxPackageFileBytes);
-  return present && present->size() == file.size && Sha256Hex(*present) == file.sha256;
 }
 
 std::string RelativeText(const Terminal& terminal, const std::wstring& path) {
@@ -51,7 +45,7 @@ std::wstring OriginalPath(const Terminal& terminal, const std::wstring& target) 
 }  // namespace
 
 PackageCopies::PackageCopies(const std::vector<CopyStep>& steps, const Terminal& provider, const Terminal& processor,
-                             RunJournal& journal)
+                             RunNotes& journal)
     : steps_(steps) {
   for (const Terminal* terminal : {&provider, &processor}) {
     RecordForRun read = ReadInstallRecordForRun(*terminal, journal);
@@ -64,7 +58,7 @@ PackageCopies::PackageCopies(const std::vector<CopyStep>& steps, const Terminal&
     const Terminal& terminal = *entry.terminal;
     InstallRecord& record = entry.record;
 
-    std::optional<std::string> bytes = ReadSmallFile(step.source, kMaxPackageFileBytes);
+    std::optional<std::string> bytes = ReadWholeFileAtMost(step.source, kMaxPackageFileBytes);
     if (!bytes) {
       const std::wstring reason = SystemErrorText(GetLastError());
       journal.Note(step.failureMessage + L" to \"" + step.target + L"\": cannot read \"" + step.source + L"\". " + reason);
@@ -90,7 +84,12 @@ PackageCopies::PackageCopies(const std::vector<CopyStep>& steps, const Terminal&
     }
     // Not placed by Tessaline, or changed since (a terminal update): the trader's file, kept as
     // the original that an uninstallation puts back.
-    const bool keepOriginal = !earlier || !HoldsRecordedBytes(step.target, *earlier);
+    bool keepOriginal = !earlier;
+    try {
+      if (earlier) keepOriginal = !HoldsRecordedBytes(step.target, *earlier);
+    } catch (const InstallError& error) {
+      throw CopyFailure(step, step.target, terminal, error.Reason(), journal);
+    }
     NotePlacedFile(record, placed);
     if (keepOriginal) FindRecordedFile(record, placed.path)->original = win32::Utf8FromWide(kOriginalsFolder);
     copies_.push_back({index, &terminal, std::move(*bytes), keepOriginal, true});
@@ -120,11 +119,10 @@ void PackageCopies::AddTo(RunPlan& plan, std::size_t provider, std::size_t proce
     if (copy.keepOriginal) {
       original = OriginalPath(*copy.terminal, step.target);
       const std::wstring relative = win32::WideFromUtf8(RelativeText(*copy.terminal, step.target));
-      const std::size_t slash = relative.rfind(L'\\');
+      const std::wstring folder = FolderOf(relative);
       PlannedChange keep{Kind::KeepOriginal, terminal, original};
       keep.from = step.target;
-      keep.foldersBelow =
-          std::wstring(kOriginalsFolder) + (slash == std::wstring::npos ? L"" : L"\\" + relative.substr(0, slash));
+      keep.foldersBelow = folder.empty() ? std::wstring(kOriginalsFolder) : PathIn(kOriginalsFolder, folder);
       keep.copy = PlannedChange::CopyOrigin{step.source, step.target, step.failureMessage};
       plan.changes.push_back(std::move(keep));
     }

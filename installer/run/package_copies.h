@@ -8,8 +8,8 @@
 #include "core/copy_table.h"
 #include "core/install_record.h"
 #include "core/terminal_layout.h"
+#include "run_notes.h"
 #include "run_plan.h"
-#include "run_journal.h"
 
 namespace installer {
 
@@ -21,7 +21,7 @@ class PackageCopies {
   // InstallError with the step's message ("Can not copy Vantrel.ex4"), the system's reason
   // going to the journal, when a package file cannot be read.
   PackageCopies(const std::vector<CopyStep>& steps, const Terminal& provider, const Terminal& processor,
-                RunJournal& journal);
+                RunNotes& journal);
 
   // Adds to the plan, in this order: each untrusted record set aside, each terminal's record
   // with what the run is about to place, and for each copy the target's original kept in

@@ -41,9 +41,9 @@ std::wstring PlanText(const std::vector<std::wstring>& lines);
 
 // Holds the notes of a run's checks and planning until its plan is told, so that the log starts
 // with the plan; whatever is held goes on when it ends, also when the run is refused.
-class PlanFirst : public RunJournal {
+class PlanFirst : public RunNotes {
  public:
-  explicit PlanFirst(RunJournal& journal) : journal_(journal) {}
+  explicit PlanFirst(RunNotes& journal) : journal_(journal) {}
   PlanFirst(const PlanFirst&) = delete;
   PlanFirst& operator=(const PlanFirst&) = delete;
   ~PlanFirst() override { PassOn(); }
@@ -59,7 +59,7 @@ class PlanFirst : public RunJournal {
     for (const std::wstring& line : held_) journal_.Note(line);
     held_.clear();
   }
-  RunJournal& journal_;
+  RunNotes& journal_;
   std::vector<std::wstring> held_;
 };
 

@@ -9,10 +9,10 @@
 #include "files/folder_tree.h"
 #include "files/install_error.h"
 #include "files/local_stamp.h"
-#include "files/profile_file.h"
+#include "files/subfolders.h"
 #include "files/system_error.h"
+#include "files/whole_file.h"
 #include "install_record_file.h"
-#include "win32/find_enumeration.h"
 #include "win32/long_path.h"
 #include "win32/wide_text.h"
 
@@ -28,11 +28,6 @@ std::wstring UpperCase(std::wstring text) {
   return text;
 }
 
-std::wstring FolderPart(const std::wstring& path) {
-  const std::size_t slash = path.rfind(L'\\');
-  return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash);
-}
-
 bool NamesFolder(const std::vector<std::string>& originals, const std::wstring& folder) {
   for (const std::string& original : originals) {
     if (win32::SameFileName(win32::WideFromUtf8(original), folder)) return true;
@@ -40,17 +35,9 @@ bool NamesFolder(const std::vector<std::string>& originals, const std::wstring& 
   return false;
 }
 
-std::vector<std::wstring> FolderNames(const std::wstring& folder) {
-  std::vector<std::wstring> names;
-  for (win32::FindEnumeration entries(PathIn(folder, L"*")); entries.Current(); entries.Next()) {
-    if (entries.IsFolder()) names.emplace_back(entries.Current()->cFileName);
-  }
-  return names;
-}
-
 }  // namespace
 
-RunBackup::RunBackup(RunJournal& journal) : stamp_(LocalStamp()), journal_(journal) {}
+RunBackup::RunBackup(RunNotes& journal) : stamp_(LocalStamp()), journal_(journal) {}
 
 std::wstring RunBackup::SaveOriginal(const Terminal& terminal, const std::wstring& path) {
   const std::optional<std::wstring> relative = RelativeToFolder(terminal.dataFolder, path);
@@ -61,17 +48,17 @@ std::wstring RunBackup::SaveOriginal(const Terminal& terminal, const std::wstrin
   const std::wstring key = UpperCase(*relative);
   if (backup.saved.count(key)) return backup.folder;
 
-  const std::string bytes = ReadProfileBytes(path);
+  const std::string bytes = ReadWholeFile(path);
   if (backup.folder.empty()) StartFolder(terminal, backup);
   const std::wstring folder = PathIn(terminal.dataFolder, backup.folder);
   const std::wstring copy = PathIn(folder, *relative);
-  const std::wstring parents = FolderPart(*relative);
+  const std::wstring parents = FolderOf(*relative);
   // Most profiles saved share a folder: each is made once.
   if (const std::wstring made = UpperCase(parents); !parents.empty() && !backup.made.count(made)) {
     CreateFoldersBelow(folder, parents);
     backup.made.insert(made);
   }
-  WriteNewFile(copy, bytes);
+  CreateWholeFile(copy, bytes);
   backup.saved.insert(key);
   journal_.Note(L"Saved \"" + path + L"\" to \"" + copy + L"\"");
   return backup.folder;
@@ -87,7 +74,7 @@ RunBackup::TerminalBackup& RunBackup::BackupOf(const Terminal& terminal) {
 void RunBackup::StartFolder(const Terminal& terminal, TerminalBackup& backup) {
   CreateFoldersBelow(terminal.dataFolder, kBackupFolders);
   const std::wstring backups = PathIn(terminal.dataFolder, kBackupFolders);
-  std::vector<std::wstring> names = FolderNames(backups);
+  std::vector<std::wstring> names = ListSubfolders(backups).names;
   for (int attempt = NextBackupAttempt(names, stamp_);; ++attempt) {
     const std::wstring name = BackupFolderName(stamp_, attempt);
     const std::wstring folder = PathIn(backups, name);
@@ -110,11 +97,11 @@ void RunBackup::Finish() {
   for (const TerminalBackup& backup : backups_) {
     if (backup.folder.empty()) continue;
     const std::wstring backups = PathIn(backup.dataFolder, kBackupFolders);
-    const std::wstring newest = backup.folder.substr(backup.folder.rfind(L'\\') + 1);
+    const std::wstring newest = LastName(backup.folder);
     // Only a run that completed counts in the run order. Housekeeping: the run is done whatever
     // happens here.
     try {
-      RemoveOldFolders(backup.terminal, backups, NoteRun(backup.terminal, FolderNames(backups), newest));
+      RemoveOldFolders(backup.terminal, backups, NoteRun(backup.terminal, ListSubfolders(backups).names, newest));
     } catch (const InstallError& error) {
       journal_.Note(L"Old backup folders stay: " + error.Message());
     }
@@ -141,10 +128,10 @@ std::vector<std::wstring> RunBackup::NoteRun(const Terminal& terminal, const std
                                              const std::wstring& newest) {
   const std::wstring path = PathIn(terminal.dataFolder, kRunOrderFile);
   std::vector<std::wstring> runOrder;
-  if (IsFile(path)) runOrder = ParseRunOrder(ReadProfileBytes(path));
+  if (IsFile(path)) runOrder = ParseRunOrder(ReadWholeFile(path));
   runOrder.push_back(newest);
   std::vector<std::wstring> byRun = BackupFoldersByRun(names, runOrder);
-  ReplaceFileBytes(path, RunOrderText(byRun));
+  ReplaceWholeFile(path, RunOrderText(byRun));
   return byRun;
 }
 

@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "core/terminal_layout.h"
-#include "run_journal.h"
+#include "run_notes.h"
 
 namespace installer {
 
 class RunBackup {
  public:
   // The run's time stamp is the local time now.
-  explicit RunBackup(RunJournal& journal);
+  explicit RunBackup(RunNotes& journal);
   RunBackup(const RunBackup&) = delete;
   RunBackup& operator=(const RunBackup&) = delete;
 
@@ -55,7 +55,7 @@ class RunBackup {
   void RemoveOldFolders(const Terminal& terminal, const std::wstring& backups, const std::vector<std::wstring>& byRun);
 
   std::wstring stamp_;
-  RunJournal& journal_;
+  RunNotes& journal_;
   std::vector<TerminalBackup> backups_;
 };
 

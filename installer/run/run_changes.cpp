@@ -8,8 +8,8 @@
 #include "core/install_record.h"
 #include "files/file_kinds.h"
 #include "files/install_error.h"
-#include "files/profile_file.h"
 #include "files/system_error.h"
+#include "files/whole_file.h"
 #include "win32/long_path.h"
 #include "win32/wide_text.h"
 
@@ -43,7 +43,7 @@ RunChanges::Change RunChanges::Before(const Terminal& terminal, const std::wstri
 
 void RunChanges::Write(const Terminal& terminal, const std::wstring& path, std::string_view bytes) {
   Change change = Before(terminal, path);
-  ReplaceFileBytes(path, bytes);
+  ReplaceWholeFile(path, bytes);
   changes_.push_back(std::move(change));
 }
 
@@ -76,7 +76,7 @@ void RunChanges::UndoOne(const Change& change) {
     }
     journal_.Note(L"Took back \"" + change.path + L"\"");
   } else {
-    ReplaceFileBytes(change.path, ReadProfileBytes(change.copy));
+    ReplaceWholeFile(change.path, ReadWholeFile(change.copy));
     journal_.Note(L"Put back \"" + change.path + L"\" from \"" + change.copy + L"\"");
   }
 }

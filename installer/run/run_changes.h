@@ -10,14 +10,14 @@
 #include "core/messages.h"
 #include "core/terminal_layout.h"
 #include "run_backup.h"
-#include "run_journal.h"
+#include "run_notes.h"
 
 namespace installer {
 
 
 class RunChanges {
  public:
-  RunChanges(RunBackup& backup, RunJournal& journal) : backup_(backup), journal_(journal) {}
+  RunChanges(RunBackup& backup, RunNotes& journal) : backup_(backup), journal_(journal) {}
   RunChanges(const RunChanges&) = delete;
   RunChanges& operator=(const RunChanges&) = delete;
 
@@ -29,8 +29,6 @@ class RunChanges {
   // Renames `path` to `aside`, a name not taken; false when it is taken. Throws InstallError
   // ("Cannot create file ...") for any other failure.
   bool MoveAside(const Terminal& terminal, const std::wstring& path, const std::wstring& aside);
-
-  bool Any() const { return !changes_.empty(); }
 
   // Puts back every change and forgets them: first deletes what the run placed, which frees room,
   // then puts back what it replaced, retrying for a moment what a lock or a full disk refused.
@@ -57,7 +55,7 @@ class RunChanges {
   std::vector<const Change*> UndoWithRetries(std::vector<const Change*> pending);
 
   RunBackup& backup_;
-  RunJournal& journal_;
+  RunNotes& journal_;
   std::vector<Change> changes_;
 };
 

@@ -6,13 +6,13 @@
 #include "files/file_kinds.h"
 #include "files/folder_tree.h"
 #include "files/install_error.h"
+#include "files/system_error.h"
+#include "files/whole_file.h"
+#include "files/writable_file.h"
 #include "install_record_file.h"
 #include "leftover_temporaries.h"
-#include "files/profile_file.h"
 #include "run_backup.h"
 #include "run_changes.h"
-#include "files/system_error.h"
-#include "files/writable_file.h"
 
 namespace installer {
 
@@ -21,7 +21,7 @@ namespace {
 // The box keeps the step's fixed sentence; standard error and the log get the file, the terminal
 // and the system's reason beside it.
 InstallError CopyFailure(const PlannedChange::CopyOrigin& step, const std::wstring& path, const Terminal& terminal,
-                         const std::wstring& reason, RunJournal& journal) {
+                         const std::wstring& reason, RunNotes& journal) {
   journal.Note(step.failureMessage + L" to \"" + step.target + L"\": " + reason);
   return InstallError(step.failureMessage, path, reason, terminal.installationFolder);
 }
@@ -36,7 +36,7 @@ InstallError NamingTerminal(const InstallError& error, const std::vector<Termina
   return error;
 }
 
-void Make(const PlannedChange& change, const Terminal& terminal, RunChanges& changes, RunJournal& journal) {
+void Make(const PlannedChange& change, const Terminal& terminal, RunChanges& changes, RunNotes& journal) {
   using Kind = PlannedChange::Kind;
   if (!change.foldersBelow.empty()) CreateFoldersBelow(terminal.dataFolder, change.foldersBelow);
   switch (change.kind) {
@@ -48,12 +48,12 @@ void Make(const PlannedChange& change, const Terminal& terminal, RunChanges& cha
       journal.Note(L"Deleted \"" + change.path + L"\"");
       return;
     case Kind::KeepOriginal:
-      changes.Write(terminal, change.path, ReadProfileBytes(change.from));
+      changes.Write(terminal, change.path, ReadWholeFile(change.from));
       journal.Note(L"Kept \"" + change.from + L"\" as its original \"" + change.path + L"\"");
       return;
     case Kind::PutBack:
       // Replaced in one rename, so that the terminal never lacks the file.
-      changes.Write(terminal, change.path, ReadProfileBytes(change.from));
+      changes.Write(terminal, change.path, ReadWholeFile(change.from));
       journal.Note(L"Put back \"" + change.path + L"\" from \"" + change.from + L"\"");
       return;
     case Kind::WriteRecord:
@@ -74,7 +74,7 @@ void Make(const PlannedChange& change, const Terminal& terminal, RunChanges& cha
 
 }  // namespace
 
-void CheckPlan(const RunPlan& plan, RunJournal& journal) {
+void CheckPlan(const RunPlan& plan, RunNotes& journal) {
   for (const PlannedChange& change : plan.changes) {
     if (change.check == PlannedChange::Check::No) continue;
     if (change.check == PlannedChange::Check::IfThere && !IsFile(change.path)) continue;
@@ -88,7 +88,7 @@ void CheckPlan(const RunPlan& plan, RunJournal& journal) {
   }
 }
 
-void ApplyPlan(const RunPlan& plan, RunJournal& journal) {
+void ApplyPlan(const RunPlan& plan, RunNotes& journal) {
   for (const Terminal& terminal : plan.terminals) RemoveLeftoverTemporaries(terminal, journal);
   // Nothing to change: not even a backup folder to make.
   if (plan.changes.empty()) return;

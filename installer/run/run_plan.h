@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "../core/terminal_layout.h"
-#include "run_journal.h"
+#include "core/terminal_layout.h"
+#include "run_notes.h"
 
 namespace installer {
 
@@ -55,12 +55,12 @@ struct RunPlan {
 
 // Throws what applying would throw for the first file, in the plan's order, that cannot be
 // replaced or deleted now (read-only, held open by another program). Changes nothing.
-void CheckPlan(const RunPlan& plan, RunJournal& journal);
+void CheckPlan(const RunPlan& plan, RunNotes& journal);
 
 // Sweeps each terminal's leftover temporary files, then makes the changes in order, each file saved
 // to the run's backup first. A change that fails puts back every earlier one and throws the
 // failure, its file named as one of its terminal, followed by what was put back. A plan without
 // changes makes no backup.
-void ApplyPlan(const RunPlan& plan, RunJournal& journal);
+void ApplyPlan(const RunPlan& plan, RunNotes& journal);
 
 }  // namespace installer

@@ -5,48 +5,33 @@
 #include <optional>
 #include <vector>
 
-#include "chart_edits.h"
 #include "core/expert_block.h"
 #include "core/install_record.h"
 #include "core/messages.h"
-#include "files/file_digest.h"
 #include "files/file_kinds.h"
-#include "files/profile_file.h"
 #include "files/system_error.h"
+#include "files/whole_file.h"
 #include "files/writable_file.h"
 #include "install_record_file.h"
-#include "files/profile_file.h"
+#include "profile_edits.h"
 #include "win32/find_enumeration.h"
-#include "win32/long_path.h"
 #include "win32/wide_text.h"
 
 namespace installer {
 
 namespace {
 
-std::optional<ULONGLONG> FileSize(const std::wstring& path) {
-  WIN32_FILE_ATTRIBUTE_DATA data;
-  if (!GetFileAttributesExW(win32::LongPath(path).c_str(), GetFileExInfoStandard, &data)) return std::nullopt;
-  return (static_cast<ULONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
-}
-
-bool HoldsRecordedBytes(const std::wstring& path, const RecordedFile& file) {
-  if (FileSize(path) != file.size) return false;
-  return Sha256Hex(ReadProfileBytes(path)) == file.sha256;
-}
-
 // The path with its file name as the folder spells it: the terminal's own "stdlib.ex4" keeps its
 // letter case when its original comes back under the name the package gives it.
 std::wstring OnDiskPath(const std::wstring& path) {
   const win32::FindEnumeration entry(path);
-  const std::size_t slash = path.rfind(L'\\');
-  if (!entry.Current() || slash == std::wstring::npos) return path;
-  return path.substr(0, slash + 1) + entry.Current()->cFileName;
+  if (!entry.Current()) return path;
+  return PathIn(FolderOf(path), entry.Current()->cFileName);
 }
 
 // What the uninstallation does with one placed file, decided before anything changes.
 std::optional<PlannedChange> PlanPlacedFile(const Terminal& terminal, const RecordedFile& file, UninstallResult& result,
-                                            RunJournal& journal) {
+                                            RunNotes& journal) {
   const std::wstring path = PathIn(terminal.dataFolder, win32::WideFromUtf8(file.path));
   if (!IsFile(path)) {
     journal.Note(L"Already gone: \"" + path + L"\"");
@@ -60,7 +45,7 @@ std::optional<PlannedChange> PlanPlacedFile(const Terminal& terminal, const Reco
           : (IsFile(kept) ? kept : std::wstring());
   if (!HoldsRecordedBytes(path, file)) {
     // An uninstallation that stopped part-way put this one back already.
-    if (!original.empty() && IsFile(original) && ReadProfileBytes(original) == ReadProfileBytes(path)) {
+    if (!original.empty() && IsFile(original) && ReadWholeFile(original) == ReadWholeFile(path)) {
       journal.Note(L"Already put back: \"" + path + L"\"");
       return std::nullopt;
     }
@@ -85,7 +70,7 @@ std::optional<PlannedChange> PlanPlacedFile(const Terminal& terminal, const Reco
 
 }  // namespace
 
-TerminalUninstallPlan PlanUninstallFromTerminal(const Terminal& terminal, RunJournal& journal) {
+TerminalUninstallPlan PlanUninstallFromTerminal(const Terminal& terminal, RunNotes& journal) {
   const InstallRecord record = ReadInstallRecordOrRefuse(terminal, journal);
   ProfileEdits edits;
   edits.RemoveExperts(terminal, {kProviderExpertName, kProcessorExpertName});
@@ -102,7 +87,7 @@ TerminalUninstallPlan PlanUninstallFromTerminal(const Terminal& terminal, RunJou
   return planned;
 }
 
-UninstallResult UninstallFromTerminal(const Terminal& terminal, RunJournal& journal) {
+UninstallResult UninstallFromTerminal(const Terminal& terminal, RunNotes& journal) {
   const TerminalUninstallPlan planned = PlanUninstallFromTerminal(terminal, journal);
   CheckPlan(planned.plan, journal);
   ApplyPlan(planned.plan, journal);

@@ -5,8 +5,8 @@
 
 #include "core/terminal_layout.h"
 #include "core/uninstall_message.h"
+#include "run_notes.h"
 #include "run_plan.h"
-#include "run_journal.h"
 
 namespace installer {
 
@@ -18,7 +18,7 @@ namespace installer {
 // already gone is fine. Deletes the record at the end; the backup folders stay, they are the
 // trader's. All or nothing: everything is decided and checked first, and when a change still
 // fails, every change is put back before the InstallError (its message's second line says so).
-UninstallResult UninstallFromTerminal(const Terminal& terminal, RunJournal& journal);
+UninstallResult UninstallFromTerminal(const Terminal& terminal, RunNotes& journal);
 
 // The plan of UninstallFromTerminal, changing nothing: edits of the profiles, then each placed
 // file deleted or put back, then the record deleted; the result tells what stays and whether
@@ -27,6 +27,6 @@ struct TerminalUninstallPlan {
   RunPlan plan;  // one terminal
   UninstallResult result;
 };
-TerminalUninstallPlan PlanUninstallFromTerminal(const Terminal& terminal, RunJournal& journal);
+TerminalUninstallPlan PlanUninstallFromTerminal(const Terminal& terminal, RunNotes& journal);
 
 }  // namespace installer

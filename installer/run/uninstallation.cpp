@@ -38,7 +38,7 @@ UninstallTargets GivenTerminals(const UninstallRequest& request, const std::vect
 // The checks in their order, closing terminals as `closed` allows, then each terminal's plan.
 // Refused whole while a terminal runs; a record that cannot be trusted refuses its own terminal
 // only, before that terminal's first change.
-UninstallationPlan CheckedPlan(const UninstallRequest& request, RunJournal& log, ClosedTerminals& closed) {
+UninstallationPlan CheckedPlan(const UninstallRequest& request, RunNotes& log, ClosedTerminals& closed) {
   PlanFirst journal(log);
   std::optional<UninstallTargets> targets;
   closed.CheckClosingTerminals(request.closing, [&] {
@@ -64,7 +64,7 @@ UninstallationPlan CheckedPlan(const UninstallRequest& request, RunJournal& log,
 
 // Each terminal on its own: one that is refused or fails (and is put back) stays listed and is
 // named with its reason; the others are uninstalled and leave the list as soon as they are done.
-UninstallationOutcome Uninstall(const UninstallRequest& request, const UninstallationPlan& plan, RunJournal& journal) {
+UninstallationOutcome Uninstall(const UninstallRequest& request, const UninstallationPlan& plan, RunNotes& journal) {
   std::vector<std::wstring> vanished;
   for (const Terminal& terminal : plan.vanished) {
     journal.Note(L"Skipped \"" + terminal.chosenFolder + L"\": its folder \"" + terminal.dataFolder +
@@ -113,7 +113,7 @@ UninstallTargets EveryListedTerminal(const std::vector<ListedTerminal>& listed) 
   return targets;
 }
 
-UninstallationOutcome CheckAndUninstall(const UninstallRequest& request, RunJournal& journal) {
+UninstallationOutcome CheckAndUninstall(const UninstallRequest& request, RunNotes& journal) {
   ClosedTerminals closed;
   UninstallationOutcome outcome;
   try {
@@ -130,7 +130,7 @@ UninstallationOutcome CheckAndUninstall(const UninstallRequest& request, RunJour
 }
 
 UninstallationPreview PreviewUninstallation(const UninstallRequest& request) {
-  RunJournal unrecorded;
+  RunNotes unrecorded;
   ClosedTerminals counted = ClosedTerminals::CountedOnly();
   UninstallationPreview preview;
   try {

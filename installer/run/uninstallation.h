@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "core/listed_terminals.h"
+#include "core/entry_terminals.h"
 #include "core/terminal_layout.h"
-#include "run_journal.h"
+#include "run_notes.h"
 #include "terminals/terminal_closing.h"
 #include "uninstall.h"
 
@@ -61,7 +61,7 @@ struct UninstallationOutcome {
 // that run as `closing` allows and checking again), each terminal's plan and check, then each
 // terminal uninstalled on its own and taken off the list as soon as it is done; the listed ones
 // whose folder is gone are skipped and taken off the list. Every step goes to the journal.
-UninstallationOutcome CheckAndUninstall(const UninstallRequest& request, RunJournal& journal);
+UninstallationOutcome CheckAndUninstall(const UninstallRequest& request, RunNotes& journal);
 
 // The same checks and plans, changing nothing: `listed` must only read, no terminal is closed.
 struct UninstallationPreview {

@@ -5,8 +5,8 @@
 #include "core/last_profile.h"
 #include "core/terminal_layout.h"
 #include "files/file_kinds.h"
-#include "files/small_file.h"
 #include "files/text_file.h"
+#include "files/whole_file.h"
 
 namespace installer {
 

@@ -5,8 +5,8 @@
 #include "core/origin_text.h"
 #include "core/terminal_layout.h"
 #include "files/file_kinds.h"
+#include "files/subfolders.h"
 #include "files/text_file.h"
-#include "win32/find_enumeration.h"
 #include "win32/known_folders.h"
 #include "win32/long_path.h"
 #include "win32/wide_text.h"
@@ -33,7 +33,7 @@ ULONGLONG LastWriteTime(const std::wstring& path) {
 std::wstring RoamingApplicationDataFolder() { return win32::RoamingApplicationDataFolder(); }
 
 std::optional<std::wstring> OriginFolder(const std::wstring& dataFolder) {
-  const std::optional<std::wstring> text = ReadSmallTextFile(PathIn(dataFolder, L"origin.txt"), kMaxOriginBytes);
+  const std::optional<std::wstring> text = ReadTextFileAtMost(PathIn(dataFolder, L"origin.txt"), kMaxOriginBytes);
   if (!text) return std::nullopt;
   return TrimmedFolderName(*text);
 }
@@ -42,9 +42,7 @@ std::vector<std::wstring> DataFolderCandidates(const std::wstring& applicationDa
   std::vector<std::wstring> folders;
   if (applicationData.empty()) return folders;
   const std::wstring terminals = applicationData + L"\\MetaQuotes\\Terminal";
-  for (win32::FindEnumeration entries(PathIn(terminals, L"*")); entries.Current(); entries.Next()) {
-    if (entries.IsFolder()) folders.push_back(PathIn(terminals, entries.Current()->cFileName));
-  }
+  for (const std::wstring& name : ListSubfolders(terminals).names) folders.push_back(PathIn(terminals, name));
   return folders;
 }
 

@@ -2,29 +2,13 @@
 
 #include <windows.h>
 
-#include <iterator>
-
 #include "win32/long_path.h"
+#include "win32/registry_keys.h"
 #include "win32/registry_text.h"
-#include "win32/unique_handle.h"
 
 namespace installer {
 
 namespace {
-
-constexpr const wchar_t* kInstalledPrograms = L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
-
-win32::RegistryKey OpenKey(HKEY parent, const wchar_t* name, REGSAM access) {
-  HKEY opened = nullptr;
-  if (RegOpenKeyExW(parent, name, 0, access, &opened) != ERROR_SUCCESS) return {};
-  return win32::RegistryKey(opened);
-}
-
-// The value as text; "" when it is missing or no text (REG_EXPAND_SZ comes expanded).
-std::wstring TextValue(HKEY key, const wchar_t* name) {
-  std::vector<std::wstring> texts = win32::RegistryTexts(key, name, RRF_RT_REG_SZ);
-  return texts.empty() ? std::wstring() : std::move(texts.front());
-}
 
 // Setups write the folder in quotes now and then, or with blanks around it.
 std::wstring Unquoted(std::wstring text) {
@@ -43,17 +27,13 @@ bool IsFull(const std::wstring& folder) {
 }
 
 void AddFolders(HKEY root, REGSAM view, std::vector<std::wstring>& folders) {
-  const win32::RegistryKey list = OpenKey(root, kInstalledPrograms, KEY_READ | view);
+  const win32::RegistryKey list = win32::OpenRegistryKey(root, win32::kInstalledProgramsKey, KEY_READ | view);
   if (!list) return;
-  for (DWORD index = 0;; ++index) {
-    wchar_t name[256];  // the longest name of a key
-    DWORD length = static_cast<DWORD>(std::size(name));
-    const LONG result = RegEnumKeyExW(list.Get(), index, name, &length, nullptr, nullptr, nullptr, nullptr);
-    if (result == ERROR_NO_MORE_ITEMS) return;
-    if (result != ERROR_SUCCESS) continue;
-    const win32::RegistryKey entry = OpenKey(list.Get(), name, KEY_QUERY_VALUE | view);
+  for (const std::wstring& name : win32::SubkeyNames(list.Get())) {
+    const win32::RegistryKey entry = win32::OpenRegistryKey(list.Get(), name.c_str(), KEY_QUERY_VALUE | view);
     if (!entry) continue;
-    const std::wstring folder = Unquoted(TextValue(entry.Get(), L"InstallLocation"));
+    // REG_EXPAND_SZ comes expanded.
+    const std::wstring folder = Unquoted(win32::FirstRegistryText(entry.Get(), L"InstallLocation", RRF_RT_REG_SZ));
     if (IsFull(folder)) folders.push_back(win32::FullFolderName(folder));
   }
 }

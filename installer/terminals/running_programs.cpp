@@ -5,8 +5,9 @@
 #include <optional>
 #include <vector>
 
+#include "core/terminal_layout.h"
 #include "files/file_identity.h"
-#include "process_handles.h"
+#include "process_enumeration.h"
 #include "win32/long_path.h"
 #include "win32/unique_handle.h"
 #include "win32/wide_text.h"
@@ -14,12 +15,11 @@
 namespace installer {
 namespace {
 
-constexpr wchar_t kTerminalName[] = L"terminal.exe";
 constexpr DWORD kLongestPath = 32768;
 
 std::wstring TerminalPath(std::wstring folder) {
   while (!folder.empty() && folder.back() == L'\\') folder.pop_back();
-  return win32::DisplayPath(win32::FullPath(folder + L"\\" + kTerminalName));
+  return win32::DisplayPath(win32::FullPath(PathIn(folder, kTerminalProgram)));
 }
 
 std::optional<std::wstring> ImagePath(DWORD processId) {
@@ -37,7 +37,7 @@ std::vector<RunningTerminalProcess> RunningTerminalProcesses() {
   std::vector<RunningTerminalProcess> found;
   for (ProcessEnumeration processes; const PROCESSENTRY32W* entry = processes.Current(); processes.Next()) {
     // The snapshot names each image's file: only programs called terminal.exe are worth opening.
-    if (!win32::SameFileName(entry->szExeFile, kTerminalName)) continue;
+    if (!win32::SameFileName(entry->szExeFile, kTerminalProgram)) continue;
     if (std::optional<std::wstring> image = ImagePath(entry->th32ProcessID))
       found.push_back({entry->th32ProcessID, std::move(*image)});
   }

@@ -13,14 +13,12 @@ namespace installer {
 
 namespace {
 
-constexpr const wchar_t* kTerminalProgram = L"\\terminal.exe";
-
 // A data folder chosen as it is: a portable installation holds terminal.exe itself; one under the
 // application data names its installation in origin.txt.
 std::wstring InstallationFolderOf(const std::wstring& dataFolder) {
-  if (IsFile(dataFolder + kTerminalProgram)) return dataFolder;
+  if (IsFile(PathIn(dataFolder, kTerminalProgram))) return dataFolder;
   const std::optional<std::wstring> origin = OriginFolder(dataFolder);
-  if (!origin || !IsFile(*origin + kTerminalProgram)) return dataFolder;
+  if (!origin || !IsFile(PathIn(*origin, kTerminalProgram))) return dataFolder;
   return *origin;
 }
 
@@ -39,7 +37,7 @@ std::optional<Terminal> ResolveLayout(const std::wstring& chosenFolder, const Da
     return DataFolderTerminal(chosenFolder, InstallationFolderOf(chosenFolder), chosenFolder);
   }
   if (IsFolder(chosenFolder + FoldersOf(TerminalLayout::Classic).marker)) return ClassicTerminal(chosenFolder);
-  if (!IsFile(chosenFolder + kTerminalProgram)) return std::nullopt;
+  if (!IsFile(PathIn(chosenFolder, kTerminalProgram))) return std::nullopt;
   const std::optional<std::wstring> dataFolder =
       origins ? origins->DataFolderOf(chosenFolder) : FindDataFolder(chosenFolder, applicationData);
   if (!dataFolder) return std::nullopt;

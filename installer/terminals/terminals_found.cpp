@@ -17,8 +17,6 @@ namespace installer {
 
 namespace {
 
-constexpr const wchar_t* kTerminalProgram = L"terminal.exe";
-
 // Folders beside the data folders that belong to no one terminal.
 bool IsSharedFolder(const std::wstring& name) {
   for (const wchar_t* shared : {L"Common", L"Community", L"Help"}) {
@@ -28,8 +26,6 @@ bool IsSharedFolder(const std::wstring& name) {
 }
 
 bool HoldsTerminal(const std::wstring& folder) { return IsFile(PathIn(folder, kTerminalProgram)); }
-
-std::wstring LastName(const std::wstring& path) { return path.substr(path.rfind(L'\\') + 1); }
 
 // The installation folders that data folders name, as their origin.txt spells them.
 std::vector<std::wstring> NamedByDataFolders(const DataFolderOrigins& origins) {
@@ -81,7 +77,7 @@ std::vector<FoundTerminal> TerminalsFound(const std::wstring& applicationData) {
   for (const std::wstring& folder : NamedByDataFolders(origins)) add(folder, false);
   for (const RunningTerminalProcess& process : RunningTerminalProcesses()) {
     const std::wstring image = win32::DisplayPath(process.image);
-    add(image.substr(0, image.rfind(L'\\')), true);
+    add(FolderOf(image), true);
   }
   for (const std::wstring& folder : InstalledProgramFolders()) add(folder, false);
   return found;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/terminal_list.h"
+#include "core/found_terminals.h"
 
 namespace installer {
 

@@ -17,7 +17,7 @@
 #include "program_run.h"
 #include "temp_folder.h"
 #include "unicode_scene.h"
-#include "programs_entry/registration.h"
+#include "win32/registry_keys.h"
 #include "win32/unique_handle.h"
 #include "win32/wide_text.h"
 
@@ -27,9 +27,8 @@ using Values = std::map<std::wstring, std::string>;
 
 // Every value below a registry key, by its key path and name, with its type and bytes.
 void AddValues(HKEY parent, const std::wstring& path, Values& values) {
-  HKEY opened = nullptr;
-  if (RegOpenKeyExW(parent, path.c_str(), 0, KEY_READ, &opened) != ERROR_SUCCESS) return;
-  const win32::RegistryKey key(opened);
+  const win32::RegistryKey key = win32::OpenRegistryKey(parent, path.c_str(), KEY_READ);
+  if (!key) return;
   for (DWORD index = 0;; ++index) {
     wchar_t name[16384];
     DWORD nameLength = 16384, type = 0, size = 0;
@@ -39,14 +38,7 @@ void AddValues(HKEY parent, const std::wstring& path, Values& values) {
     RegEnumValueW(key.Get(), index, name, &nameLength, nullptr, &type, reinterpret_cast<BYTE*>(data.data()), &size);
     values[path + L"|" + name] = std::to_string(type) + ":" + data;
   }
-  std::vector<std::wstring> subkeys;
-  for (DWORD index = 0;; ++index) {
-    wchar_t name[256];
-    DWORD nameLength = 256;
-    if (RegEnumKeyExW(key.Get(), index, name, &nameLength, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
-    subkeys.emplace_back(name, nameLength);
-  }
-  for (const std::wstring& subkey : subkeys) {
+  for (const std::wstring& subkey : win32::SubkeyNames(key.Get())) {
     values[path + L"\\" + subkey + L"\\"] = "";
     AddValues(parent, path + L"\\" + subkey, values);
   }
@@ -54,7 +46,7 @@ void AddValues(HKEY parent, const std::wstring& path, Values& values) {
 
 Values InstalledProgramsKey() {
   Values values;
-  AddValues(HKEY_LOCAL_MACHINE, installer::kUninstallKey, values);
+  AddValues(HKEY_LOCAL_MACHINE, win32::kInstalledProgramsKey, values);
   return values;
 }
 

@@ -20,4 +20,9 @@ std::vector<std::wstring> RegistryTexts(HKEY key, const wchar_t* name, DWORD typ
   return texts;
 }
 
+std::wstring FirstRegistryText(HKEY key, const wchar_t* name, DWORD types) {
+  std::vector<std::wstring> texts = RegistryTexts(key, name, types);
+  return texts.empty() ? std::wstring() : std::move(texts.front());
+}
+
 }  // namespace win32

@@ -14,4 +14,7 @@ namespace win32 {
 // without RRF_NOEXPAND.
 std::vector<std::wstring> RegistryTexts(HKEY key, const wchar_t* name, DWORD types);
 
+// The first of them; "" when there is none.
+std::wstring FirstRegistryText(HKEY key, const wchar_t* name, DWORD types);
+
 }  // namespace win32

@@ -40,7 +40,6 @@ std::optional<std::string> AnsiFromWide(std::wstring_view text) {
   return ansi;
 }
 
-std::string AnsiForReading(std::wstring_view text) { return NarrowFromWide(text, CP_ACP, 0, nullptr); }
 
 std::string Utf8FromWide(std::wstring_view text) { return NarrowFromWide(text, CP_UTF8, 0, nullptr); }
 

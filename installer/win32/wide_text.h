@@ -19,9 +19,6 @@ std::wstring WideFromAnsi(std::string_view text);
 // another file.
 std::optional<std::string> AnsiFromWide(std::wstring_view text);
 
-// The ANSI code page's best rendering, "?" for what it lacks: for text that is only read by people.
-std::string AnsiForReading(std::wstring_view text);
-
 // Exception texts are UTF-8, so that any folder name survives what().
 std::string Utf8FromWide(std::wstring_view text);
 std::wstring WideFromUtf8(std::string_view text);

@@ -1,4 +1,4 @@
-#include "run/chart_edits.h"
+#include "run/profile_edits.h"
 #include "terminals/chart_listing.h"
 
 #include <gtest/gtest.h>

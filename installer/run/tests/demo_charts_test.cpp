@@ -72,7 +72,7 @@ TEST(DemoCharts, InstallThenUninstallGivesBackTheirBytes) {
 
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
-    RunJournal quiet;
+    RunNotes quiet;
     InstallIntoTerminals(provider, ChartChoice{L"EURUSD,H1", L"chart01.chr"}, processor,
                          ChartChoice{L"GBPUSD,H1", L"chart02.chr"}, temp / L"setup", quiet);
     ASSERT_NE(ChartsOf(provider)[L"chart01.chr"], expected[provider.chosenFolder + L"\\chart01.chr"]);

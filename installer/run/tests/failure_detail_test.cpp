@@ -31,7 +31,7 @@ class FailureDetailTest : public testing::Test {
 
   // The run's failure; nothing when it installs.
   std::optional<InstallError> Install() const {
-    RunJournal quiet;
+    RunNotes quiet;
     try {
       InstallIntoTerminals(TerminalAt(temp_ / L"Prov"), ChartChoice{L"EURUSD (chart01)", L"chart01.chr"},
                            TerminalAt(temp_ / L"Proc"), ChartChoice{L"EURUSD (chart01)", L"chart01.chr"},

@@ -78,7 +78,7 @@ class LeftoverTemporariesTest : public testing::Test {
 
 TEST_F(LeftoverTemporariesTest, TheNextInstallationAndTheNextUninstallationSweepThemAway) {
   Leave(std::begin(kLeftoversBeforeInstalling), std::end(kLeftoversBeforeInstalling));
-  RunJournal quiet;
+  RunNotes quiet;
   InstallIntoTerminals(At(L"Prov"), ChartChoice{L"EURUSD,H1", L"chart01.chr"}, At(L"Proc"),
                        ChartChoice{L"GBPUSD,H1", L"chart01.chr"}, temp_ / L"setup", quiet);
   ExpectOnlyTheTradersLeft();

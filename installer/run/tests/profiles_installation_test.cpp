@@ -78,7 +78,7 @@ class ProfilesInstallationTest : public testing::Test {
   std::optional<Refusal> Next(std::optional<std::wstring> providerChart = std::nullopt,
                               std::optional<std::wstring> processorChart = std::nullopt,
                               const wchar_t* provider = L"Prov", const wchar_t* processor = L"Proc") const {
-    RunJournal quiet;
+    RunNotes quiet;
     const auto folder = [this](const wchar_t* name) { return *name ? temp_ / name : std::wstring(); };
     return CheckAndInstall({Side(folder(provider), providerChart), Side(folder(processor), processorChart), {}, {}},
                            temp_ / L"setup", quiet)
@@ -208,7 +208,7 @@ TEST_F(ProfilesInstallationTest, BlocksThatAreNotOursStayOnChartsNotChosen) {
 
 TEST_F(ProfilesInstallationTest, UncheckedBoxesSkipTheChartChecks) {
   Write(L"Prov\\Profiles\\Trading\\chart01.chr", RealisticProfile("GBPUSD", 1, OtherExpertBlock("MACD Sample")));
-  RunJournal quiet;
+  RunNotes quiet;
   const ChartRequest unchecked = ChartRequest::NoChart();
   const std::optional<Refusal> problem =
       CheckAndInstall({{temp_ / L"Prov", unchecked}, {temp_ / L"Proc", unchecked}, {}, {}}, temp_ / L"setup", quiet)

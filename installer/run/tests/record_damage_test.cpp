@@ -42,7 +42,7 @@ std::vector<std::wstring> Names(const std::wstring& folder, const std::wstring& 
   return names;
 }
 
-class NotedJournal : public RunJournal {
+class NotedJournal : public RunNotes {
  public:
   void Note(const std::wstring& line) override { lines += line + L"\n"; }
   std::wstring lines;
@@ -66,7 +66,7 @@ class RecordTest : public testing::Test {
   }
 
   // The run's message, "" when it installs.
-  std::wstring Install(RunJournal& journal) const {
+  std::wstring Install(RunNotes& journal) const {
     const ChartChoice chart{L"chart01", L"chart01.chr"};
     try {
       InstallIntoTerminals(TerminalAt(temp_ / L"Prov"), chart, TerminalAt(temp_ / L"Proc"), chart, temp_ / L"setup",

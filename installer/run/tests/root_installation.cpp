@@ -1,8 +1,8 @@
 #include "root_installation.h"
 
 #include "files/install_error.h"
-#include "run/chart_edits.h"
 #include "run/installation.h"
+#include "run/profile_edits.h"
 #include "run/run_backup.h"
 #include "run/run_changes.h"
 #include "terminals/terminal_resolution.h"
@@ -24,7 +24,7 @@ Terminal TerminalAt(const std::wstring& root) {
 }
 
 void InstallIntoTerminals(const InstallationInputs& inputs, const std::wstring& executableFolder) {
-  RunJournal unrecorded;
+  RunNotes unrecorded;
   InstallIntoTerminals(TerminalAt(inputs.providerRoot),
                        ChartOfFile(inputs.providerChartWanted, inputs.providerChartFile),
                        TerminalAt(inputs.processorRoot),
@@ -46,7 +46,7 @@ namespace {
 // A plan of edits written at once, as a run writes it.
 template <typename Plan>
 void WriteEdits(const Terminal& terminal, const Plan& plan) {
-  RunJournal unrecorded;
+  RunNotes unrecorded;
   RunBackup backup(unrecorded);
   RunChanges changes(backup, unrecorded);
   ProfileEdits edits;

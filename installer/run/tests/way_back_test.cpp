@@ -107,7 +107,7 @@ class WayBackTest : public testing::Test {
 
   // The run's message, "" when it installs.
   std::wstring Install() const {
-    RunJournal quiet;
+    RunNotes quiet;
     try {
       InstallIntoTerminals(At(L"Prov"), ChartChoice{L"USDJPY (chart02)", L"chart02.chr"}, At(L"Proc"),
                            ChartChoice{L"EURUSD (chart06)", L"chart06.chr"}, temp_ / L"setup", quiet);
@@ -118,7 +118,7 @@ class WayBackTest : public testing::Test {
   }
 
   UninstallResult Uninstall(const wchar_t* root) const {
-    RunJournal quiet;
+    RunNotes quiet;
     return UninstallFromTerminal(At(root), quiet);
   }
 
@@ -334,7 +334,7 @@ TEST_F(WayBackTest, AnUninstallationThatRemovesOldBlocksSaysRemoved) {
 }
 
 // A journal that acts when a line is noted: a scanner that takes a file the run has just written.
-class ActingJournal : public RunJournal {
+class ActingJournal : public RunNotes {
  public:
   explicit ActingJournal(std::function<void(const std::wstring&)> act) : act_(std::move(act)) {}
   void Note(const std::wstring& line) override { act_(line); }

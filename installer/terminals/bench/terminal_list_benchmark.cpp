@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/terminal_list.h"
+#include "core/found_terminals.h"
 #include "installed_terminals.h"
 #include "temp_folder.h"
 #include "terminals/terminals_found.h"

@@ -1,4 +1,4 @@
-#include "terminal_list.h"
+#include "found_terminals.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "core/listed_terminals.h"
+#include "core/entry_terminals.h"
 
 #include <gtest/gtest.h>
 

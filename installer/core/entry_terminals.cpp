@@ -1,4 +1,4 @@
-#include "listed_terminals.h"
+#include "entry_terminals.h"
 
 namespace installer {
 

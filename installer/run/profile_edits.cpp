@@ -1,4 +1,4 @@
-#include "chart_edits.h"
+#include "profile_edits.h"
 
 #include <string>
 #include <vector>
@@ -6,6 +6,7 @@
 #include "core/expert_block.h"
 #include "core/needle_set.h"
 #include "files/profile_file.h"
+#include "files/whole_file.h"
 #include "terminals/chart_listing.h"
 #include "terminals/profile_folders.h"
 #include "win32/wide_text.h"
@@ -35,7 +36,7 @@ void ProfileEdits::RemoveExperts(const Terminal& terminal, const std::vector<std
       if (earlier) {
         lines = earlier->lines;
       } else {
-        const std::string bytes = ReadProfileBytes(path);
+        const std::string bytes = ReadWholeFile(path);
         if (!named.FoundIn(bytes)) continue;
         lines = SplitLines(bytes);
       }

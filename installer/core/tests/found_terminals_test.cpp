@@ -1,4 +1,4 @@
-#include "core/terminal_list.h"
+#include "core/found_terminals.h"
 
 #include <gtest/gtest.h>
 
