@@ -6,7 +6,10 @@
 # printf (about 70 KB); winpthreads (32 KB), which the posix thread model's unwinder and
 # exception allocator lock with; and the installer's own libraries compiled without sections of
 # their own, whose unused template instances the link could not drop (330 KB of 570 KB once the
-# installer went UTF-16).
+# installer went UTF-16); and on i686 every inline and template function that has unwind
+# information, since ld's own script keeps all of that and so the functions it points at (nearly all
+# of libstdc++'s std::string and std::wstring, 82 KB of 484 KB). scripts/installer-bytes shows
+# what is left.
 include_guard(GLOBAL)
 
 # The win32 thread model's runtime, from the same compiler built the other way. None of the
@@ -18,6 +21,8 @@ if(NOT status EQUAL 0 OR NOT EXISTS "${win32_libgcc}")
   message(FATAL_ERROR "tessaline_lean_binary: no win32 thread model runtime (${TESSALINE_WIN32_MODEL_CXX})")
 endif()
 get_filename_component(TESSALINE_WIN32_RUNTIME_DIR "${win32_libgcc}" DIRECTORY CACHE)
+
+set(TESSALINE_LEAN_LINK_LAUNCHER ${CMAKE_CURRENT_LIST_DIR}/link-keeping-live-unwind-info)
 
 # A static library linked into a lean binary: compiled for size, one section per function and
 # object, so that the binary's link drops what it never calls (most of a library's template
@@ -42,4 +47,10 @@ function(tessaline_lean_binary target)
     set(handler _ZN9__gnu_cxx27__verbose_terminate_handlerEv=abort)
   endif()
   target_link_options(${target} PRIVATE -Wl,--defsym,${handler} $<$<CONFIG:Release,MinSizeRel>:-s>)
+  # The link that keeps the unwind information of the functions kept, and no other (DWARF on i686;
+  # x86-64 unwinds through SEH tables, left as ld does them).
+  if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+    set_target_properties(${target} PROPERTIES
+      CXX_LINKER_LAUNCHER ${TESSALINE_LEAN_LINK_LAUNCHER})
+  endif()
 endfunction()
