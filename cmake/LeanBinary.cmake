@@ -50,7 +50,7 @@ function(tessaline_lean_binary target)
   # The link that keeps the unwind information of the functions kept, and no other (DWARF on i686;
   # x86-64 unwinds through SEH tables, left as ld does them).
   if(CMAKE_SIZEOF_VOID_P EQUAL 4)
-    set_target_properties(${target} PROPERTIES
-      CXX_LINKER_LAUNCHER ${TESSALINE_LEAN_LINK_LAUNCHER})
+    set_target_properties(${target} PROPERTIES CXX_LINKER_LAUNCHER ${TESSALINE_LEAN_LINK_LAUNCHER})
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${TESSALINE_LEAN_LINK_LAUNCHER})
   endif()
 endfunction()
