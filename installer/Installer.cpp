@@ -10,7 +10,6 @@
 
 #include "MainFormUnit.h"
 #include "application.h"
-#include "command_line/command_line_args.h"
 #include "command_line/full_paths.h"
 #include "command_line/log_location.h"
 #include "command_line/run_log.h"
@@ -23,9 +22,10 @@
 #include "core/messages.h"
 #include "core/refusal.h"
 #include "files/install_error.h"
-#include "files/installation.h"
+#include "run/installation.h"
 #include "single_run.h"
 #include "start_guard.h"
+#include "win32/command_line_words.h"
 #include "win32/wide_text.h"
 
 namespace {
@@ -73,7 +73,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
 
   std::vector<std::wstring> arguments;
   try {
-    arguments = installer::CommandLineArguments(GetCommandLineW());
+    arguments = win32::CommandLineWords(GetCommandLineW());
   } catch (const std::exception& error) {
     return RefuseCommandLine(win32::WideFromUtf8(error.what()), false);
   }
@@ -85,6 +85,13 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   if (std::get<installer::CommandLine>(parsed).mode == installer::RunMode::List) return installer::ListTerminals();
   const installer::CommandLine commandLine = installer::WithFullPaths(std::get<installer::CommandLine>(parsed));
   const std::wstring executableFolder = installer::RunningExecutableFolder();
+  // A plan changes nothing, so it takes no lock: it neither waits for a run nor keeps one out.
+  // What another run changes after it has read is no more its to promise than a later hand edit.
+  if (commandLine.plan) {
+    return commandLine.mode == installer::RunMode::SilentInstall
+               ? installer::PrintInstallationPlan(commandLine, executableFolder)
+               : installer::PrintUninstallationPlan(commandLine);
+  }
   if (const std::optional<std::wstring> problem = installer::LogLocationProblem(commandLine, executableFolder)) {
     return RefuseCommandLine(WithUsage(*problem), commandLine.silent);
   }

@@ -2,17 +2,17 @@
 
 #include "application.h"
 #include "core/messages.h"
-#include "files/chart_listing.h"
-#include "files/installation.h"
-#include "files/chosen_terminals.h"
 #include "files/install_error.h"
 #include "group_box.h"
 #include "page_control.h"
+#include "programs_entry/registration.h"
 #include "resources/control_ids.h"
+#include "run/installation.h"
 #include "single_run.h"
 #include "speed_button.h"
+#include "terminals/chart_listing.h"
+#include "terminals/chosen_terminals.h"
 #include "tessaline_version.h"
-#include "uninstall/registration.h"
 #include "win32/wide_text.h"
 
 namespace {
@@ -161,8 +161,8 @@ installer::SideRequest SideOf(const Edit& rootField, const CheckBox& chartWanted
   if (const std::optional<std::wstring> file = chartList.SelectedValue()) {
     chart = installer::ChartChoice{chartList.SelectedText(), *file};
   }
-  const installer::ChartPick pick{chartWanted.Checked(), chart};
-  return installer::SideRequest{rootField.Text(), [pick](const installer::Terminal&) { return pick; }};
+  return installer::SideRequest{rootField.Text(), chartWanted.Checked() ? installer::ChartRequest::ListedChart(chart)
+                                                                        : installer::ChartRequest::NoChart()};
 }
 
 }  // namespace

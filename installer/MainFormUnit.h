@@ -10,9 +10,9 @@
 #include "core/terminal_layout.h"
 #include "drop_down_list.h"
 #include "edit.h"
-#include "files/installation.h"
 #include "form.h"
 #include "label.h"
+#include "run/installation.h"
 
 class TMainForm : public toolkit::Form {
  public:

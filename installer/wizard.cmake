@@ -1,7 +1,6 @@
 # The wizard program; cmake/Package.cmake puts it into the package.
 add_executable(installer WIN32
   Installer.cpp
-  command_line/command_line_args.cpp
   command_line/full_paths.cpp
   command_line/log_location.cpp
   command_line/run_log.cpp
@@ -10,7 +9,7 @@ add_executable(installer WIN32
   command_line/terminal_list.cpp
   command_line/silent_install.cpp
   command_line/uninstall_run.cpp
-  uninstall/registration.cpp
+  programs_entry/registration.cpp
   MainFormUnit.cpp
   SelectDirFrmUnit.cpp
   start_guard.cpp
@@ -18,7 +17,7 @@ add_executable(installer WIN32
   resources/installer.rc
 )
 target_include_directories(installer PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(installer PRIVATE toolkit installer_files installer_core shell32)
+target_link_libraries(installer PRIVATE toolkit installer_run shell32)
 # Its entry point is wWinMain: the command line and everything after it are UTF-16.
 target_link_options(installer PRIVATE -municode)
 

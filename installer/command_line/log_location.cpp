@@ -5,8 +5,8 @@
 #include "core/terminal_layout.h"
 #include "files/file_identity.h"
 #include "files/install_error.h"
-#include "files/terminal_resolution.h"
-#include "uninstall/registration.h"
+#include "programs_entry/registration.h"
+#include "terminals/terminal_resolution.h"
 #include "win32/long_path.h"
 #include "win32/wide_text.h"
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "files/run_journal.h"
+#include "run/run_journal.h"
 #include "win32/unique_handle.h"
 
 namespace installer {

@@ -12,4 +12,8 @@ namespace installer {
 // redirected standard error. Returns an ExitCode.
 int InstallSilently(const CommandLine& commandLine, const std::wstring& executableFolder);
 
+// The same run's plan on standard output (run/plan_text.h), changing nothing: no file, no entry,
+// no terminal closed, no log. A refusal goes to standard error with the run's exit code.
+int PrintInstallationPlan(const CommandLine& commandLine, const std::wstring& executableFolder);
+
 }  // namespace installer

@@ -5,9 +5,9 @@
 #include "core/messages.h"
 #include "core/refusal.h"
 #include "core/terminal_list.h"
-#include "files/terminals_found.h"
 #include "standard_error.h"
 #include "standard_output.h"
+#include "terminals/terminals_found.h"
 #include "win32/wide_text.h"
 
 namespace installer {

@@ -1,6 +1,5 @@
 #include "uninstall_run.h"
 
-#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -8,110 +7,23 @@
 #include "core/messages.h"
 #include "core/refusal.h"
 #include "core/uninstall_message.h"
-#include "files/chosen_terminals.h"
-#include "files/file_kinds.h"
-#include "files/file_identity.h"
 #include "files/install_error.h"
-#include "files/terminal_closing.h"
-#include "files/terminal_resolution.h"
-#include "files/uninstall.h"
+#include "programs_entry/registration.h"
+#include "run/plan_text.h"
+#include "run/uninstallation.h"
 #include "run_log.h"
 #include "standard_error.h"
-#include "uninstall/registration.h"
+#include "standard_output.h"
 
 namespace installer {
 
 namespace {
-
-// The terminals to uninstall from, and the listed ones whose folder is gone.
-struct UninstallPlan {
-  std::vector<Terminal> terminals;
-  std::vector<Terminal> vanished;
-
-  void Add(const Terminal& terminal) {
-    std::vector<Terminal>& into = IsFolder(terminal.dataFolder) ? terminals : vanished;
-    const bool known = std::any_of(into.begin(), into.end(),
-                                   [&](const Terminal& other) { return SameTerminalFolder(other, terminal); });
-    if (!known) into.push_back(terminal);
-  }
-
-  std::vector<std::wstring> ChosenFolders() const {
-    std::vector<std::wstring> folders;
-    for (const auto* list : {&terminals, &vanished}) {
-      for (const Terminal& terminal : *list) folders.push_back(terminal.chosenFolder);
-    }
-    return folders;
-  }
-};
 
 std::vector<std::wstring> GivenFolders(const CommandLine& commandLine) {
   std::vector<std::wstring> folders;
   if (commandLine.provider) folders.push_back(*commandLine.provider);
   if (commandLine.processor) folders.push_back(*commandLine.processor);
   return folders;
-}
-
-UninstallPlan EveryListedTerminal() {
-  UninstallPlan plan;
-  for (const ListedTerminal& listed : ListedTerminals()) plan.Add(listed.terminal);
-  return plan;
-}
-
-// Each given terminal as the list records it: the data folder it was installed into may not be
-// the one its folder resolves to today, when two data folders name one installation folder.
-UninstallPlan GivenTerminals(const std::vector<std::wstring>& folders) {
-  const std::vector<Terminal> given = TerminalsToUninstall(folders);
-  const std::vector<ListedTerminal> listed = ListedTerminals();
-  UninstallPlan plan;
-  for (const Terminal& terminal : given) {
-    bool recorded = false;
-    for (const ListedTerminal& entry : listed) {
-      if (SameTerminalFolder(entry.terminal, terminal) ||
-          SameFolder(entry.terminal.installationFolder, terminal.installationFolder)) {
-        plan.Add(entry.terminal);
-        recorded = true;
-      }
-    }
-    if (!recorded) plan.Add(terminal);
-  }
-  return plan;
-}
-
-// Refused while a terminal runs. A record that cannot be read refuses its own terminal only,
-// in UninstallFromTerminal, before that terminal's first change.
-void CheckUninstall(const UninstallPlan& plan) {
-  for (const Terminal& terminal : plan.terminals) RefuseRunning(terminal, FocusField::None);
-}
-
-struct UninstallOutcome {
-  std::wstring message;
-  bool allRemoved = true;
-};
-
-// Each terminal on its own: one that is refused or fails (and is put back) stays listed and is
-// named with its reason; the others are uninstalled and leave the list as soon as they are done.
-UninstallOutcome Uninstall(const UninstallPlan& plan, RunJournal& journal) {
-  std::vector<std::wstring> vanished;
-  for (const Terminal& terminal : plan.vanished) {
-    journal.Note(L"Skipped \"" + terminal.chosenFolder + L"\": its folder \"" + terminal.dataFolder +
-                 L"\" no longer exists");
-    vanished.push_back(terminal.chosenFolder);
-  }
-  UnlistTerminals(plan.vanished);
-  std::vector<TerminalUninstall> results;
-  std::vector<TerminalNotRemoved> notRemoved;
-  for (const Terminal& terminal : plan.terminals) {
-    journal.Note(L"Uninstalling from \"" + terminal.chosenFolder + L"\" (data folder \"" + terminal.dataFolder + L"\")");
-    try {
-      results.push_back({terminal.chosenFolder, UninstallFromTerminal(terminal, journal)});
-    } catch (const InstallError& error) {
-      journal.Note(L"Not removed from \"" + terminal.chosenFolder + L"\": " + error.Message());
-      notRemoved.push_back({terminal.chosenFolder, error.Message()});
-      continue;
-    }
-    UnlistTerminals({terminal});
-  }
-  return {UninstallMessage(results, vanished, notRemoved), notRemoved.empty()};
 }
 
 }  // namespace
@@ -121,16 +33,16 @@ int UninstallFromCommandLine(const CommandLine& commandLine) {
     TellStandardError(text);
     if (!commandLine.silent) toolkit::Application::ShowMessage(text);
   };
-  std::optional<UninstallPlan> listedPlan;
-  std::vector<std::wstring> asked = GivenFolders(commandLine);
+  UninstallRequest request{{}, GivenFolders(commandLine), ListedTerminals, UnlistTerminals, {}};
+  std::vector<std::wstring> asked = request.folders;
   if (commandLine.all) {
     try {
-      listedPlan = EveryListedTerminal();
+      request.everyListed = EveryListedTerminal(ListedTerminals());
     } catch (const InstallError& error) {
       tell(error.Message());
       return kRefused;
     }
-    asked = listedPlan->ChosenFolders();
+    asked = request.everyListed->ChosenFolders();
   }
   if (!commandLine.silent && !asked.empty() &&
       !toolkit::Application::AskYesNo(messages::UninstallQuestion(asked))) {
@@ -144,39 +56,45 @@ int UninstallFromCommandLine(const CommandLine& commandLine) {
     tell(error.Message());
     return kRefused;
   }
-  TerminalClosing closing;
   if (commandLine.closeTerminals) {
-    closing.agree = [](const std::wstring&) { return true; };
+    request.closing.agree = [](const std::wstring&) { return true; };
   } else if (!commandLine.silent) {
-    closing.agree = [](const std::wstring& folder) {
+    request.closing.agree = [](const std::wstring& folder) {
       return toolkit::Application::AskYesNo(messages::CloseTerminalToUninstall(folder));
     };
   }
-  ClosedTerminals closed;
-  std::wstring outcome;
-  int exitCode = kSucceeded;
+  const UninstallationOutcome outcome = CheckAndUninstall(request, *log);
+  tell(outcome.startedAgain.empty() ? outcome.message : outcome.message + L"\r\n" + outcome.startedAgain);
+  return outcome.allRemoved ? kSucceeded : kRefused;
+}
+
+int PrintUninstallationPlan(const CommandLine& commandLine) {
+  // The entry as it stands: an earlier version's entries are read, not folded.
+  UninstallRequest request{{}, GivenFolders(commandLine), ListedTerminalsAsTheyStand, {}, {}};
+  if (commandLine.closeTerminals) request.closing.agree = [](const std::wstring&) { return true; };
   try {
-    std::optional<UninstallPlan> plan;
-    closed.CheckClosingTerminals(closing, [&] {
-      plan = listedPlan ? *listedPlan : GivenTerminals(GivenFolders(commandLine));
-      CheckUninstall(*plan);
-    });
-    const UninstallOutcome done = Uninstall(*plan, *log);
-    outcome = done.message;
-    if (!done.allRemoved) exitCode = kRefused;
-    log->Note(outcome);
+    if (commandLine.all) request.everyListed = EveryListedTerminal(ListedTerminalsAsTheyStand());
   } catch (const InstallError& error) {
-    outcome = error.Message();
-    log->Note(L"Not removed: " + outcome);
-    exitCode = kRefused;
+    TellStandardError(error.Message());
+    return kRefused;
   }
-  // Whatever the outcome, the terminals closed for it run again.
-  if (const std::wstring startedAgain = closed.StartAgain(closing); !startedAgain.empty()) {
-    log->Note(startedAgain);
-    outcome += L"\r\n" + startedAgain;
+  const UninstallationPreview preview = PreviewUninstallation(request);
+  if (preview.refusal) {
+    TellStandardError(*preview.refusal);
+    return kRefused;
   }
-  tell(outcome);
-  return exitCode;
+  if (!WriteStandardOutput(PlanText(UninstallationPlanLines(preview.plan, preview.terminalsToClose, true)))) {
+    TellStandardError(messages::StreamWriteError());
+    return kRefused;
+  }
+  // As the run would: a terminal it cannot uninstall leaves it refused, told on standard error.
+  std::vector<TerminalNotRemoved> notRemoved;
+  for (const TerminalUninstallation& each : preview.plan.terminals) {
+    if (!each.planned) notRemoved.push_back({each.terminal.chosenFolder, each.refused});
+  }
+  if (notRemoved.empty()) return kSucceeded;
+  TellStandardError(UninstallMessage({}, {}, notRemoved));
+  return kRefused;
 }
 
 }  // namespace installer

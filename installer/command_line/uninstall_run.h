@@ -15,4 +15,10 @@ namespace installer {
 // standard error. Returns the ExitCode: removed, or refused, failed or not confirmed.
 int UninstallFromCommandLine(const CommandLine& commandLine);
 
+// The same uninstallation's plan on standard output (run/plan_text.h), changing nothing: no file,
+// no entry (an earlier version's entries are read where they are), no terminal closed, no log, no
+// question. Refused whole: the message on standard error; a terminal it would not uninstall is
+// named there too, with the run's exit code.
+int PrintUninstallationPlan(const CommandLine& commandLine);
+
 }  // namespace installer

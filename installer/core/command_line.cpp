@@ -36,7 +36,7 @@ struct Given {
 
 struct GivenOptions {
   std::optional<Given> list, silent, uninstall, all, provider, processor, providerChart, processorChart, log;
-  std::optional<Given> closeTerminals;
+  std::optional<Given> closeTerminals, plan;
 };
 
 struct OptionRule {
@@ -60,6 +60,7 @@ constexpr OptionRule kOptions[] = {
     {L"/processor-chart", L"<chart>", &GivenOptions::processorChart},
     {L"/log", L"<file>", &GivenOptions::log},
     {L"/close-terminals", nullptr, &GivenOptions::closeTerminals},
+    {L"/plan", nullptr, &GivenOptions::plan},
 };
 
 CommandLineError Error(const std::wstring& sentence) { return {sentence + L"\r\n\r\n" + kUsage}; }
@@ -127,6 +128,10 @@ std::variant<CommandLine, CommandLineError> ParseCommandLine(const std::vector<s
     line.mode = RunMode::List;
     return line;
   }
+  // A plan writes nothing, a log included.
+  if (given.plan && given.log) {
+    return Error(L"The option " + given.log->name + L" does not go with " + given.plan->name);
+  }
   if (given.uninstall) {
     for (const auto* chart : {&given.providerChart, &given.processorChart}) {
       if (*chart) return Error(L"The option " + (*chart)->name + L" does not belong to /uninstall");
@@ -141,14 +146,16 @@ std::variant<CommandLine, CommandLineError> ParseCommandLine(const std::vector<s
     line.mode = RunMode::Uninstall;
   } else if (given.all) {
     return Error(L"The option " + given.all->name + L" belongs to /uninstall");
-  } else if (given.silent) {
+  } else if (given.silent || given.plan) {
     if (!given.provider) return Error(L"Missing /provider=<folder>");
     if (!given.processor) return Error(L"Missing /processor=<folder>");
     line.mode = RunMode::SilentInstall;
   } else {
     return Error(L"Missing /silent or /uninstall");
   }
-  line.silent = given.silent.has_value();
+  // A plan asks nothing and shows no window.
+  line.plan = given.plan.has_value();
+  line.silent = given.silent.has_value() || line.plan;
   line.all = given.all.has_value();
   line.closeTerminals = given.closeTerminals.has_value();
   line.provider = Value(given.provider);
@@ -164,7 +171,10 @@ bool AsksForSilence(const std::vector<std::wstring>& arguments) {
     std::wstring_view name(argument);
     name.remove_prefix(std::min(name.find_first_not_of(L"/-"), name.size()));
     if (name.size() == argument.size()) continue;  // a value, not an option
-    if (StartsWithIgnoringAsciiCase(name, L"silent") || StartsWithIgnoringAsciiCase(name, L"list")) return true;
+    if (StartsWithIgnoringAsciiCase(name, L"silent") || StartsWithIgnoringAsciiCase(name, L"list") ||
+        StartsWithIgnoringAsciiCase(name, L"plan")) {
+      return true;
+    }
     name = name.substr(0, name.find_first_of(L"=: "));
     for (const std::wstring_view synonym : kSilentSynonyms) {
       if (EqualsIgnoringAsciiCase(name, synonym)) return true;

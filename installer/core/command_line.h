@@ -24,6 +24,7 @@ struct CommandLine {
   bool silent = false;
   bool all = false;  // uninstall from every terminal the list of installed programs names
   bool closeTerminals = false;  // close a running terminal without asking, start it again afterwards
+  bool plan = false;  // only print what the run would change: changes nothing, shows no window
   std::optional<std::wstring> provider, processor;  // folders as given
   ChartOption providerChart, processorChart;
   std::optional<std::wstring> log;
@@ -39,6 +40,7 @@ inline constexpr const wchar_t* kUsage =
     L"installer.exe /uninstall [/provider=<folder>] [/processor=<folder>] [/silent] [/close-terminals] "
     L"[/log=<file>]\r\n"
     L"installer.exe /uninstall /all [/silent] [/close-terminals] [/log=<file>]\r\n"
+    L"installer.exe /plan <the options of /silent or of /uninstall, but /log>\r\n"
     L"installer.exe /list";
 
 // `arguments` follow the program name, already split and unquoted; none at all is the wizard.
@@ -46,7 +48,7 @@ inline constexpr const wchar_t* kUsage =
 std::variant<CommandLine, CommandLineError> ParseCommandLine(const std::vector<std::wstring>& arguments);
 
 // Whether a script wants no window, also from a command line that is wrong: an argument that
-// begins with /silent or /list (/silent=1, /Silent:), another installer's switch for silence
+// begins with /silent, /list or /plan (/silent=1, /Silent:), another installer's switch for silence
 // (/S, /quiet, /qn, /VERYSILENT), or any of these after dashes (-silent, --quiet) rather than /.
 bool AsksForSilence(const std::vector<std::wstring>& arguments);
 

@@ -39,6 +39,12 @@ std::optional<std::size_t> LastChartEnd(const Lines& lines);
 // False, lines unchanged, when LastChartEnd finds none.
 bool InsertBeforeLastChartEnd(Lines& lines, const Lines& block);
 
+// The input that names the processor's queue folder in each expert's block; the package's notice
+// is its "Copyright" input.
+inline constexpr const char* kProviderQueueFolderInput = "DestinationDir";
+inline constexpr const char* kProcessorQueueFolderInput = "SourceDir";
+inline constexpr const char* kCopyrightInput = "Copyright";
+
 // Both blocks point their experts at the processor terminal's queue folder, given as it is
 // written into a profile: 8-bit text in the code page the terminal reads profiles in.
 Lines ProviderExpertBlock(std::string_view queueFolder);

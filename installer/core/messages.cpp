@@ -126,6 +126,10 @@ std::wstring UnreadableInstallRecord(std::wstring_view record) {
 
 std::wstring InstallationCompleted() { return L"Installation is completed"; }
 
+std::wstring InputKept(std::wstring_view expert, std::wstring_view input, std::wstring_view value) {
+  return std::wstring(expert) + L": " + std::wstring(input) + L"=" + std::wstring(value) + L" kept";
+}
+
 std::wstring InstalledWithoutUninstallEntry(std::wstring_view reason) {
   return L"Both terminals are installed, but Tessaline is not in the list of installed programs: " +
          std::wstring(reason);

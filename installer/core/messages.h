@@ -62,6 +62,8 @@ std::wstring FilesNotPutBack(const std::vector<NotPutBack>& files);
 
 // Outcomes.
 std::wstring InstallationCompleted();
+// A trader's input value carried into the expert's new block: "Quorbin: LotSize=0.50000000 kept".
+std::wstring InputKept(std::wstring_view expert, std::wstring_view input, std::wstring_view value);
 // Both terminals are installed, but the way back through the list of installed programs is not.
 std::wstring InstalledWithoutUninstallEntry(std::wstring_view reason);
 std::wstring UninstallQuestion(const std::vector<std::wstring>& folders);  // one folder or more

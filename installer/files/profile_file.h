@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "../core/profile_text.h"
+#include "core/profile_text.h"
 
 namespace installer {
 

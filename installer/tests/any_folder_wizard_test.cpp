@@ -10,11 +10,11 @@
 
 #include "application_data.h"
 #include "core/expert_block.h"
-#include "files/data_folders.h"
 #include "installation_checks.h"
 #include "resources/control_ids.h"
 #include "temp_folder.h"
 #include "terminal_folders.h"
+#include "terminals/data_folders.h"
 #include "unicode_scene.h"
 #include "win32/wide_text.h"
 #include "wizard_session.h"

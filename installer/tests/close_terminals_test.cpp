@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "core/messages.h"
-#include "files/running_programs.h"
 #include "folder_files.h"
 #include "handles.h"
 #include "installed_programs.h"
@@ -20,6 +19,7 @@
 #include "resources/control_ids.h"
 #include "running_terminal.h"
 #include "temp_folder.h"
+#include "terminals/running_programs.h"
 #include "unicode_scene.h"
 #include "win32/wide_text.h"
 #include "window_driver.h"

@@ -15,9 +15,7 @@
 #include "core/command_line.h"
 #include "core/expert_block.h"
 #include "core/messages.h"
-#include "files/queue_folder_text.h"
 #include "files/system_error.h"
-#include "files/terminal_resolution.h"
 #include "folder_files.h"
 #include "handles.h"
 #include "installation_checks.h"
@@ -26,6 +24,8 @@
 #include "running_terminal.h"
 #include "temp_folder.h"
 #include "terminal_folders.h"
+#include "terminals/queue_folder_text.h"
+#include "terminals/terminal_resolution.h"
 #include "unicode_scene.h"
 #include "win32/wide_text.h"
 

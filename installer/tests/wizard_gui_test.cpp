@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "core/expert_block.h"
-#include "files/data_folders.h"
 #include "folder_files.h"
 #include "handles.h"
 #include "installation_checks.h"
@@ -19,6 +18,7 @@
 #include "running_terminal.h"
 #include "temp_folder.h"
 #include "terminal_folders.h"
+#include "terminals/data_folders.h"
 #include "utf16_text.h"
 #include "win32/system_text.h"
 #include "win32/wide_text.h"

@@ -1,5 +1,6 @@
 // Reads a profile, removes an expert block, appends one and writes it back, checking that edits
-// touch nothing but the block's own lines.
+// touch nothing but the block's own lines; and appends, for each block of ours, the package's
+// block with that block's inputs kept, checking that only the trader's values change in it.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -7,7 +8,9 @@
 #include <string_view>
 
 #include "core/expert_block.h"
+#include "core/kept_inputs.h"
 #include "core/profile_text.h"
+#include "core/top_level_experts.h"
 
 namespace {
 
@@ -59,6 +62,36 @@ void CheckAppendThenRemove(const Lines& original, std::string_view queueFolder) 
   Require(edited == original);
 }
 
+// The preset, line for line, but for its flags and the values of inputs it has: each changed
+// value reported, none of the always-new ones; and a second update keeps the same.
+void CheckKeptInputs(const Lines& original, const installer::TopLevelExpert& expert) {
+  const bool provider = expert.name == installer::kProviderExpertName;
+  const Lines preset = provider ? installer::ProviderExpertBlock("C:\\Q") : installer::ProcessorExpertBlock("C:\\Q");
+  const Lines old(original.begin() + static_cast<std::ptrdiff_t>(expert.block.first),
+                  original.begin() + static_cast<std::ptrdiff_t>(expert.block.last) + 1);
+  const installer::BlockWithKeptInputs result = installer::WithTradersInputs(old, preset);
+  Require(result.lines.size() == preset.size());
+  std::size_t reported = 0;
+  for (std::size_t i = 0; i < preset.size(); ++i) {
+    const std::string& line = result.lines[i];
+    if (line == preset[i]) continue;
+    const std::size_t equals = preset[i].find('=');
+    Require(equals != std::string::npos && line.compare(0, equals + 1, preset[i], 0, equals + 1) == 0);
+    const std::string name = preset[i].substr(0, equals);
+    if (name == "flags") continue;
+    Require(!installer::IsAlwaysWrittenAnew(expert.name, name));
+    Require(reported < result.kept.size());
+    Require(result.kept[reported].name == name && name + "=" + result.kept[reported].value == line);
+    ++reported;
+  }
+  Require(reported == result.kept.size());
+  const std::vector<installer::TopLevelExpert> written = installer::TopLevelExperts(result.lines);
+  Require(written.size() == 1 && written[0].name == expert.name);
+  const installer::BlockWithKeptInputs again =
+      installer::WithTradersInputs(installer::SplitLines(installer::JoinLines(result.lines)), preset);
+  Require(again.lines == result.lines && again.kept == result.kept);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -75,6 +108,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   CheckRemoval(bytes, lines, installer::kProviderExpertName);
   CheckRemoval(bytes, lines, installer::kProcessorExpertName);
+  for (const installer::TopLevelExpert& expert : installer::TopLevelExperts(lines)) {
+    if (expert.name == installer::kProviderExpertName || expert.name == installer::kProcessorExpertName) {
+      CheckKeptInputs(lines, expert);
+    }
+  }
   CheckAppendThenRemove(lines, lines.empty() ? std::string_view("C:\\") : std::string_view(lines.front()));
   return 0;
 }

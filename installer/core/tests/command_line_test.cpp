@@ -44,6 +44,12 @@ CommandLine UninstallAll(bool silent) {
   return line;
 }
 
+CommandLine Planned(CommandLine line) {
+  line.plan = true;
+  line.silent = true;
+  return line;
+}
+
 CommandLine ClosingTerminals(CommandLine line) {
   line.closeTerminals = true;
   return line;
@@ -141,6 +147,15 @@ TEST(ParseCommandLine, ParsedOptionsOrTheFirstLineOfTheError) {
       {"two dashes after a value", {L"/uninstall", L"/provider=C:\\a", L"--silent"},
        L"Unknown option \"--silent\": options begin with /"},
       {"the first error wins", {L"/foo", L"/silent", L"/silent"}, L"Unknown option \"/foo\""},
+      {"an installation's plan", {L"/Plan", L"/provider=C:\\a", L"/processor=D:\\b", L"/provider-chart=none"},
+       Planned(Install(L"C:\\a", L"D:\\b", kNoChart))},
+      {"a plan with /silent too", {L"/plan", L"/silent", L"/provider=C:\\a", L"/processor=D:\\b"},
+       Planned(Install(L"C:\\a", L"D:\\b"))},
+      {"an uninstallation's plan asks nothing", {L"/uninstall", L"/plan", L"/all"}, Planned(UninstallAll(false))},
+      {"a plan writes no log", {L"/plan", L"/provider=C:\\a", L"/processor=D:\\b", L"/log=p.log"},
+       L"The option /log does not go with /plan"},
+      {"a plan of an installation needs both folders", {L"/plan", L"/provider=C:\\a"}, L"Missing /processor=<folder>"},
+      {"the list is no plan", {L"/list", L"/plan"}, L"The option /plan does not go with /list"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -158,6 +173,7 @@ TEST(ParseCommandLine, ParsedOptionsOrTheFirstLineOfTheError) {
     EXPECT_EQ(line->silent, expected.silent);
     EXPECT_EQ(line->all, expected.all);
     EXPECT_EQ(line->closeTerminals, expected.closeTerminals);
+    EXPECT_EQ(line->plan, expected.plan);
     EXPECT_EQ(line->provider, expected.provider);
     EXPECT_EQ(line->processor, expected.processor);
     ExpectSameChart(line->providerChart, expected.providerChart, "provider chart");
@@ -180,6 +196,7 @@ TEST(AsksForSilence, SilentSpellingsAndTheListAnywhereButValues) {
       {{L"/silent:"}, true},
       {{L"/silent "}, true},
       {{L"/LIST", L"/x"}, true},
+      {{L"/uninstall", L"-plan"}, true},
       {{L"/S"}, true},
       {{L"/s=1"}, true},
       {{L"/quiet"}, true},
