@@ -24,18 +24,22 @@ get_filename_component(TESSALINE_WIN32_RUNTIME_DIR "${win32_libgcc}" DIRECTORY C
 
 set(TESSALINE_LEAN_LINK_LAUNCHER ${CMAKE_CURRENT_LIST_DIR}/link-keeping-live-unwind-info)
 
-# A static library linked into a lean binary: compiled for size, one section per function and
-# object, so that the binary's link drops what it never calls (most of a library's template
-# instances, std::wstring's included).
+# Compiled for size, one section per function and object; and no private copy of a function made
+# for one file's calls (.isra and .constprop clones): each file made its own of std::wstring's move
+# assignment and the like; installer.exe is 4 KB smaller without them.
+set(TESSALINE_LEAN_COMPILE_OPTIONS -Os -ffunction-sections -fdata-sections -fno-ipa-sra -fno-ipa-cp-clone)
+
+# A static library linked into a lean binary, so that the binary's link drops what it never calls
+# (most of a library's template instances, std::wstring's included).
 function(tessaline_lean_library target)
   if(WIN32)
-    target_compile_options(${target} PRIVATE -Os -ffunction-sections -fdata-sections)
+    target_compile_options(${target} PRIVATE ${TESSALINE_LEAN_COMPILE_OPTIONS})
   endif()
 endfunction()
 
 function(tessaline_lean_binary target)
   # Its own sources for size; the time goes to system calls, not to this code.
-  target_compile_options(${target} PRIVATE -Os -ffunction-sections -fdata-sections)
+  target_compile_options(${target} PRIVATE ${TESSALINE_LEAN_COMPILE_OPTIONS})
   target_link_options(${target} PRIVATE -Wl,--gc-sections)
   # Searched before the driver's own folder: libstdc++, libgcc and libgcc_eh come from here.
   target_link_directories(${target} BEFORE PRIVATE ${TESSALINE_WIN32_RUNTIME_DIR})
