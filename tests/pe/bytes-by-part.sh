@@ -1,31 +1,36 @@
 #!/bin/bash
-# What the bytes of installer.exe are: builds it in the 32-bit tree and prints, from the map of its
-# link (cmake/link-keeping-live-unwind-info writes it), a table of its bytes by origin.
-#   scripts/installer-bytes [build folder, build/windows by default]
-# Code is .text, data .rdata and .data, unwind .eh_frame; the Windows tables and the headers come
-# from the file itself, so that the table adds up to its size.
+# bytes-by-part.sh [--runtime-limit <bytes>] <objdump> <binary> <link map> <its objects' folder>
+# What the bytes of a binary linked by tessaline_lean_binary on i686 are: a table by origin, from
+# the map its link leaves (cmake/link-keeping-live-unwind-info). Code is .text, data .rdata and
+# .data, unwind .eh_frame; the Windows tables and the headers come from the file itself, so that the
+# rows add up to its size. With --runtime-limit it fails when the C++ runtime's part (libstdc++,
+# libgcc, the C runtime) is larger: that part does not grow with features, only when code calls
+# a piece of the runtime not linked before. scripts/installer-bytes prints it for installer.exe.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-build=${1:-build/windows}
+runtime_limit=0
+if [[ ${1:-} == --runtime-limit ]]; then
+  runtime_limit=$2
+  shift 2
+fi
+(($# == 4)) || { sed -n 2p "$0" >&2; exit 2; }
+objdump=$1 exe=$2 map=$3 objects=$4
+[[ -f $map ]] || { echo "$0: no link map at $map" >&2; exit 1; }
 
-# Quiet unless it fails; then again, to show why.
-cmake --build "$build" --target installer >/dev/null 2>&1 || cmake --build "$build" --target installer
-exe=$build/package/installer.exe
-map=$build/installer/installer.exe.map
-[[ -f $map ]] || { echo "$0: no link map at $map (is the tree 32-bit?)" >&2; exit 1; }
-
-# The installer's own objects carry their folder in the build tree; the map names them by file only.
-rooms=$(cd "$build/installer/CMakeFiles/installer.dir" && find . -name '*.obj' | sed 's|^\./||')
-objdump=$(grep -m1 '^CMAKE_OBJDUMP:' "$build/CMakeCache.txt" | cut -d= -f2)
+# Objects of the binary's own target carry their folder in the build tree; the map names them by
+# file only. The rest are named from the folder of the link.
+rooms=$(cd "$objects" && find . -name '*.obj' | sed 's|^\./||')
+folder=$(basename "$(dirname "$map")")
 # PE keeps 8 characters of a section name: .eh_fram is .eh_frame. .bss takes no room in the file.
 sections=$("$objdump" -h "$exe" | awk '$1 ~ /^[0-9]+$/ && $2 != ".bss" { sub(/^\.eh_fram$/, ".eh_frame", $2); print $2, "0x" $3 }')
 
-awk -v rooms="$rooms" -v sections="$sections" -v file_size="$(stat -c %s "$exe")" '
+awk -v rooms="$rooms" -v folder="$folder" -v sections="$sections" -v file_size="$(stat -c %s "$exe")" \
+    -v runtime_limit="$runtime_limit" '
 function room_of(file,    member, archive) {
   member = file; sub(/^.*\(/, "", member); sub(/\)$/, "", member)
   archive = file; sub(/\(.*$/, "", archive)
-  if (archive ~ /CMakeFiles\/installer\.dir\/objects\.a$/) return "ours: " own[member]
-  if (archive !~ /^\//) { sub(/\/[^\/]*$/, "", archive); return "ours: installer/" archive }
+  if (archive ~ /CMakeFiles\/[^\/]*\.dir\/objects\.a$/) return "ours: " own[member]
+  if (archive ~ /CMakeFiles\/[^\/]*\.dir\/.*\.obj$/) { sub(/^.*\//, "", archive); return "ours: " own[archive] }
+  if (archive !~ /^\//) { sub(/\/[^\/]*$/, "", archive); return "ours: " folder "/" archive }
   if (archive ~ /libstdc\+\+\.a$/) {
     if (member ~ /string-inst|sso_string|string_view/) return "libstdc++: strings"
     if (member ~ /^(eh_|.*type_info|tinfo|dyncast|.*stdexcept|functexcept|bad_|guard|snprintf_lite)/)
@@ -46,7 +51,7 @@ BEGIN {
   n = split(rooms, paths, "\n")
   for (i = 1; i <= n; i++) {
     member = paths[i]; sub(/^.*\//, "", member)
-    folder = paths[i]; own[member] = sub(/\/[^\/]*$/, "", folder) ? "installer/" folder : "installer/*.cpp (wizard, start)"
+    path = paths[i]; own[member] = sub(/\/[^\/]*$/, "", path) ? folder "/" path : folder "/*.cpp"
   }
   n = split(sections, lines, "\n")
   for (i = 1; i <= n; i++) { split(lines[i], f, " "); section_size[f[1]] = hex(f[2]) }
@@ -90,6 +95,12 @@ END {
   printf "\nby origin:"
   for (o = 1; o <= k; o++) printf " %s %d,", origins[o], sums[origins[o]]
   printf " linker %d\n", sums["linker"]
+  runtime = sums["libstdc++"] + sums["libgcc_eh"] + sums["libgcc"] + sums["mingw-w64"]
+  printf "C++ runtime (libstdc++, libgcc, C runtime): %d bytes\n", runtime
+  if (runtime_limit > 0 && runtime > runtime_limit) {
+    printf "bytes-by-part: the C++ runtime takes %d bytes, more than the limit of %d\n", runtime, runtime_limit
+    exit 1
+  }
 }
 function hex(text,    value, i) {
   value = 0
