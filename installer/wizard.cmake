@@ -33,7 +33,10 @@ target_include_directories(installer PRIVATE ${CMAKE_BINARY_DIR}/generated)
 tessaline_lean_binary(installer)
 if(CMAKE_SIZEOF_VOID_P EQUAL 4)
   tessaline_check_pe(installer_binary installer MACHINE i386)
-  tessaline_check_size(installer_size installer 512000)
+  # 430 KB: 420,352 bytes when set (our code 298 KB of it) and 20 KB for the next features.
+  tessaline_check_size(installer_size installer 440320)
+  # 110 KB: 101,304 bytes when set; it grows only when code calls more of it (std::to_wstring: 25 KB).
+  tessaline_check_runtime_size(installer_runtime_size installer 112640)
 else()
   tessaline_check_pe(installer_binary installer MACHINE x86-64)
 endif()

@@ -37,3 +37,17 @@ function(tessaline_check_size name target limit)
   add_test(NAME ${name}
            COMMAND ${CMAKE_COMMAND} -DFILE=$<TARGET_FILE:${target}> -DLIMIT=${limit} -P ${TESSALINE_CHECK_SIZE_SCRIPT})
 endfunction()
+
+# tessaline_check_runtime_size(<test name> <target> <limit in bytes>)
+# Registers a ctest entry that fails when the C++ runtime's part of a binary that
+# tessaline_lean_binary links on i686 is larger than the limit; it prints the binary's bytes by
+# origin either way (bytes-by-part.sh).
+set(TESSALINE_BYTES_BY_PART_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/bytes-by-part.sh CACHE INTERNAL "")
+
+function(tessaline_check_runtime_size name target limit)
+  add_test(NAME ${name}
+           COMMAND ${TESSALINE_BASH} ${TESSALINE_BYTES_BY_PART_SCRIPT} --runtime-limit ${limit}
+                   ${CMAKE_OBJDUMP} $<TARGET_FILE:${target}>
+                   ${CMAKE_CURRENT_BINARY_DIR}/$<TARGET_FILE_NAME:${target}>.map
+                   ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.dir)
+endfunction()
