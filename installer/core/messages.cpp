@@ -1,5 +1,7 @@
 #include "messages.h"
 
+#include "decimal_text.h"
+
 namespace installer::messages {
 
 namespace {
@@ -131,7 +133,7 @@ std::wstring InputKept(std::wstring_view expert, std::wstring_view input, std::w
 }
 
 std::wstring WaitingForExperts(unsigned seconds) {
-  return L"Waiting up to " + std::to_wstring(seconds) + L" seconds for the experts to run in the terminals started again";
+  return L"Waiting up to " + WideDecimalText(seconds) + L" seconds for the experts to run in the terminals started again";
 }
 
 std::wstring ExpertRuns(std::wstring_view expert, std::wstring_view folder) {

@@ -41,10 +41,6 @@ std::wstring ModulePath(HANDLE process, HMODULE module) {
 
 }  // namespace
 
-const wchar_t* ExpertName(Side side) { return side == Side::Provider ? L"Vantrel" : L"Quorbin"; }
-
-const wchar_t* ExpertLibraryName(Side side) { return side == Side::Provider ? L"Vantrel.dll" : L"Quorbin.dll"; }
-
 bool LibraryLoadedFrom(DWORD processId, const std::wstring& folder, const std::wstring& libraryName) {
   const win32::KernelHandle process(OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId));
   if (!process) return false;

@@ -7,14 +7,11 @@
 
 #include <string>
 
+#include "core/expert_names.h"
 #include "core/refusal.h"
 #include "core/terminal_layout.h"
 
 namespace installer {
-
-// The side's expert ("Vantrel", "Quorbin") and the library it loads ("Vantrel.dll", "Quorbin.dll").
-const wchar_t* ExpertName(Side side);
-const wchar_t* ExpertLibraryName(Side side);
 
 struct ExpertPresence {
   bool terminalRuns = false;  // a terminal.exe started from the terminal's installation folder runs
