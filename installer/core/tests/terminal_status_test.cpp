@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,17 @@ TEST(TerminalStatusText, HeaderThenOneLineEachInTheOrderListed) {
                                                L"C:\\MT4 A\tprovider\tyes\tno\tchart01.chr\r\n"
                                                L"C:\\MT4 C\tprocessor\tno\tno\t\r\n");
   EXPECT_EQ(TerminalStatusText({}), kHeader);
+}
+
+// Scripts are written from the guide: its header line is the program's, byte for byte.
+TEST(TerminalStatusText, TheHeaderIsTheOneTheGuideShows) {
+  std::ifstream guide(COMMAND_LINE_GUIDE, std::ios::binary);
+  ASSERT_TRUE(guide) << COMMAND_LINE_GUIDE;
+  std::stringstream text;
+  text << guide.rdbuf();
+  const std::wstring header = TerminalStatusText({});
+  const std::string line(header.begin(), header.end() - 2);  // ASCII, without its CR LF
+  EXPECT_NE(text.str().find("\n" + line + "\n"), std::string::npos) << line;
 }
 
 // Exit 0 only when this is empty: every terminal runs with its expert seen.
