@@ -16,6 +16,7 @@
 #include "command_line/silent_install.h"
 #include "command_line/standard_error.h"
 #include "command_line/terminal_list.h"
+#include "command_line/terminal_status.h"
 #include "command_line/uninstall_run.h"
 #include "core/command_line.h"
 #include "core/message_text.h"
@@ -83,6 +84,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     return RefuseCommandLine(error->message, installer::AsksForSilence(arguments));
   }
   if (std::get<installer::CommandLine>(parsed).mode == installer::RunMode::List) return installer::ListTerminals();
+  if (std::get<installer::CommandLine>(parsed).mode == installer::RunMode::Status) {
+    return installer::ReportTerminalStatus();
+  }
   const installer::CommandLine commandLine = installer::WithFullPaths(std::get<installer::CommandLine>(parsed));
   const std::wstring executableFolder = installer::RunningExecutableFolder();
   // A plan changes nothing, so it takes no lock: it neither waits for a run nor keeps one out.

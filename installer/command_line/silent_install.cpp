@@ -2,6 +2,7 @@
 
 #include "core/messages.h"
 #include "core/refusal.h"
+#include "experts_seen.h"
 #include "files/install_error.h"
 #include "programs_entry/registration.h"
 #include "run/installation.h"
@@ -69,6 +70,7 @@ int InstallSilently(const CommandLine& commandLine, const std::wstring& executab
   }
   tellStartedAgain();
   log->Note(messages::InstallationCompleted());
+  if (!outcome.startedAgain.empty()) WatchExpertsStartedAgain(commandLine, *log);
   return kSucceeded;
 }
 

@@ -36,7 +36,7 @@ struct Given {
 
 struct GivenOptions {
   std::optional<Given> list, silent, uninstall, all, provider, processor, providerChart, processorChart, log;
-  std::optional<Given> closeTerminals, plan;
+  std::optional<Given> closeTerminals, plan, status;
 };
 
 struct OptionRule {
@@ -47,6 +47,7 @@ struct OptionRule {
 
 constexpr OptionRule kOptions[] = {
     {L"/list", nullptr, &GivenOptions::list},
+    {L"/status", nullptr, &GivenOptions::status},
     {L"/silent", nullptr, &GivenOptions::silent},
     {L"/S", nullptr, &GivenOptions::silent},
     {L"/quiet", nullptr, &GivenOptions::silent},
@@ -117,15 +118,15 @@ std::variant<CommandLine, CommandLineError> ParseCommandLine(const std::vector<s
   }
 
   CommandLine line;
-  if (given.list) {
-    // The list only reads: no other option has a meaning there.
+  // The list and the status only read: no other option has a meaning there.
+  if (const std::optional<Given>& reading = given.list ? given.list : given.status) {
     for (const OptionRule& rule : kOptions) {
       const std::optional<Given>& other = given.*(rule.slot);
-      if (other && &other != &given.list) {
-        return Error(L"The option " + other->name + L" does not go with " + given.list->name);
+      if (other && &other != &reading) {
+        return Error(L"The option " + other->name + L" does not go with " + reading->name);
       }
     }
-    line.mode = RunMode::List;
+    line.mode = given.list ? RunMode::List : RunMode::Status;
     return line;
   }
   // A plan writes nothing, a log included.
@@ -172,7 +173,7 @@ bool AsksForSilence(const std::vector<std::wstring>& arguments) {
     name.remove_prefix(std::min(name.find_first_not_of(L"/-"), name.size()));
     if (name.size() == argument.size()) continue;  // a value, not an option
     if (StartsWithIgnoringAsciiCase(name, L"silent") || StartsWithIgnoringAsciiCase(name, L"list") ||
-        StartsWithIgnoringAsciiCase(name, L"plan")) {
+        StartsWithIgnoringAsciiCase(name, L"plan") || StartsWithIgnoringAsciiCase(name, L"status")) {
       return true;
     }
     name = name.substr(0, name.find_first_of(L"=: "));

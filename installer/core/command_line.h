@@ -1,6 +1,6 @@
 #pragma once
-// The command line of unattended runs: a silent installation for servers, an uninstallation, and
-// the list of the computer's terminals.
+// The command line of unattended runs: a silent installation for servers, an uninstallation, the
+// list of the computer's terminals, and the status of those Tessaline is installed in.
 // Only its form is checked here; the run checks the folders and looks the charts up.
 
 #include <optional>
@@ -11,7 +11,7 @@
 
 namespace installer {
 
-enum class RunMode { Wizard, SilentInstall, Uninstall, List };
+enum class RunMode { Wizard, SilentInstall, Uninstall, List, Status };
 
 struct ChartOption {
   enum class Kind { First, None, Named };
@@ -41,15 +41,17 @@ inline constexpr const wchar_t* kUsage =
     L"[/log=<file>]\r\n"
     L"installer.exe /uninstall /all [/silent] [/close-terminals] [/log=<file>]\r\n"
     L"installer.exe /plan <the options of /silent or of /uninstall, but /log>\r\n"
-    L"installer.exe /list";
+    L"installer.exe /list\r\n"
+    L"installer.exe /status";
 
 // `arguments` follow the program name, already split and unquoted; none at all is the wizard.
 // Option names are case-blind, values are given as /name=value.
 std::variant<CommandLine, CommandLineError> ParseCommandLine(const std::vector<std::wstring>& arguments);
 
 // Whether a script wants no window, also from a command line that is wrong: an argument that
-// begins with /silent, /list or /plan (/silent=1, /Silent:), another installer's switch for silence
-// (/S, /quiet, /qn, /VERYSILENT), or any of these after dashes (-silent, --quiet) rather than /.
+// begins with /silent, /list, /plan or /status (/silent=1, /Silent:), another installer's switch
+// for silence (/S, /quiet, /qn, /VERYSILENT), or any of these after dashes (-silent, --quiet)
+// rather than /.
 bool AsksForSilence(const std::vector<std::wstring>& arguments);
 
 // Whether a chart option names a profile file, ".chr" added to the option unless it ends so.

@@ -1,5 +1,7 @@
 #include "messages.h"
 
+#include "decimal_text.h"
+
 namespace installer::messages {
 
 namespace {
@@ -129,6 +131,30 @@ std::wstring InstallationCompleted() { return L"Installation is completed"; }
 std::wstring InputKept(std::wstring_view expert, std::wstring_view input, std::wstring_view value) {
   return std::wstring(expert) + L": " + std::wstring(input) + L"=" + std::wstring(value) + L" kept";
 }
+
+std::wstring WaitingForExperts(unsigned seconds) {
+  return L"Waiting up to " + WideDecimalText(seconds) + L" seconds for the experts to run in the terminals started again";
+}
+
+std::wstring ExpertRuns(std::wstring_view expert, std::wstring_view folder) {
+  return std::wstring(expert) + L" runs in the Meta Trader 4 terminal in " + Quoted(folder);
+}
+
+std::wstring ExpertNotSeenYet(std::wstring_view expert, std::wstring_view folder) {
+  return std::wstring(expert) + L" was not seen running yet in the Meta Trader 4 terminal in " + Quoted(folder) +
+         L": check that AutoTrading is on, that \"Allow DLL imports\" is checked in Tools \u2192 Options \u2192 "
+         L"Expert Advisors and in the expert's own properties, and the last lines of the Experts tab";
+}
+
+std::wstring TerminalNotRunning(std::wstring_view folder) {
+  return L"The Meta Trader 4 terminal in " + Quoted(folder) + L" is not running";
+}
+
+std::wstring ExpertNotSeen(std::wstring_view expert, std::wstring_view folder) {
+  return std::wstring(expert) + L" is not seen running in the Meta Trader 4 terminal in " + Quoted(folder);
+}
+
+std::wstring InstalledInNoTerminal() { return L"Tessaline is not installed in any Meta Trader 4 terminal"; }
 
 std::wstring InstalledWithoutUninstallEntry(std::wstring_view reason) {
   return L"Both terminals are installed, but Tessaline is not in the list of installed programs: " +

@@ -68,6 +68,18 @@ std::wstring InputKept(std::wstring_view expert, std::wstring_view input, std::w
 std::wstring InstalledWithoutUninstallEntry(std::wstring_view reason);
 std::wstring UninstallQuestion(const std::vector<std::wstring>& folders);  // one folder or more
 
+// After a run that started terminals again, while and when it watches for the experts to run.
+std::wstring WaitingForExperts(unsigned seconds);
+// The expert's library is loaded from the terminal's own folder: the only thing called "runs".
+std::wstring ExpertRuns(std::wstring_view expert, std::wstring_view folder);
+// Not seen within the watch, with what to check; never a failure of the installation.
+std::wstring ExpertNotSeenYet(std::wstring_view expert, std::wstring_view folder);
+
+// installer.exe /status: each terminal that keeps it from exit 0.
+std::wstring TerminalNotRunning(std::wstring_view folder);
+std::wstring ExpertNotSeen(std::wstring_view expert, std::wstring_view folder);
+std::wstring InstalledInNoTerminal();
+
 // Refusals of a second installer while one runs on the machine.
 std::wstring AnotherInstallationRuns();
 

@@ -19,7 +19,9 @@
 #include "resources/control_ids.h"
 #include "running_terminal.h"
 #include "temp_folder.h"
+#include "terminals/expert_presence.h"
 #include "terminals/running_programs.h"
+#include "terminals/terminal_resolution.h"
 #include "unicode_scene.h"
 #include "win32/wide_text.h"
 #include "window_driver.h"
@@ -55,8 +57,17 @@ class CloseTerminalsTest : public UnicodeSceneTest {
 
   std::wstring Record() const { return temp / L"starts.txt"; }
   std::wstring Chart() const { return Processor() + L"\\profiles\\default\\график.chr"; }
+  // The processor expert's library, which the terminal loads once the run has placed it, as an
+  // expert with DLL imports allowed does.
+  std::wstring Library() const { return Processor() + L"\\MQL4\\Libraries\\Quorbin.dll"; }
+  // What a silent run that started the processor again says after it.
+  std::string StartedAgainAndSeen() const {
+    return win32::Utf8FromWide(messages::TerminalStartedAgain(Processor()) + L"\r\n" +
+                               messages::WaitingForExperts(60) + L"\r\n" +
+                               messages::ExpertRuns(L"Quorbin", Processor()) + L"\r\n");
+  }
   TerminalActing Portable(bool ignoreClose = false, DWORD closesAfterMs = 0) const {
-    return {Record(), Chart(), ignoreClose, L"/portable", closesAfterMs};
+    return {Record(), Chart(), ignoreClose, L"/portable", closesAfterMs, Library()};
   }
   // Past the run's wait of 60 seconds.
   static constexpr DWORD kLateClose = 64000;
@@ -216,7 +227,7 @@ TEST_F(CloseTerminalsTest, TwoProcessesOfOneTerminalAreToldOnce) {
   ASSERT_EQ(installer::TerminalsRunningIn(Processor()).size(), 2u);
   const SilentRun install = Run(L"/silent /close-terminals" + Folders());
   EXPECT_EQ(install.exitCode, std::optional<DWORD>(0)) << install.standardError;
-  EXPECT_EQ(install.standardError, win32::Utf8FromWide(messages::TerminalStartedAgain(Processor())) + "\r\n");
+  EXPECT_EQ(install.standardError, StartedAgainAndSeen());
   ASSERT_TRUE(WaitUntil([&] { return RunningTerminal::RecordedStarts(Record()).size() == 4; }));
   EXPECT_EQ(installer::TerminalsRunningIn(Processor()).size(), 2u);
 }
@@ -241,7 +252,7 @@ TEST_F(CloseTerminalsTest, TheCommandLineClosesAndStartsAgainWithCloseTerminals)
   const SilentRun install = Run(L"/silent /close-terminals" + Folders());
   EXPECT_EQ(install.exitCode, std::optional<DWORD>(0)) << install.standardError;
   EXPECT_FALSE(install.windowAppeared);
-  EXPECT_EQ(install.standardError, win32::Utf8FromWide(messages::TerminalStartedAgain(Processor())) + "\r\n");
+  EXPECT_EQ(install.standardError, StartedAgainAndSeen());
   ASSERT_NO_FATAL_FAILURE(ExpectClosedEditedAndStartedAgain(terminal, "name=Quorbin\r\n"));
 
   // The terminal started again by the installation is the one the uninstallation closes.
@@ -255,6 +266,28 @@ TEST_F(CloseTerminalsTest, TheCommandLineClosesAndStartsAgainWithCloseTerminals)
   const std::size_t first = chart.find(kWrittenBackLine);
   EXPECT_NE(chart.find(kWrittenBackLine, first + 1), std::string::npos) << chart;  // written back twice
   EXPECT_EQ(installer::TerminalsRunningIn(Processor()).size(), 1u);
+}
+
+// After starting the terminal again, the run watches for its expert and tells it runs once its
+// library is loaded from the terminal's own folder: progress on standard error, the outcome in the
+// log after the completed installation.
+TEST_F(CloseTerminalsTest, TheCommandLineTellsTheExpertRunsInTheTerminalItStartedAgain) {
+  const RunningTerminal terminal(Processor(), Portable());
+  EXPECT_FALSE(installer::ExpertPresenceIn(*installer::ResolveTerminal(Processor()), installer::Side::Processor)
+                   .expertSeen);
+  const std::wstring log = temp / L"install.log";
+  const SilentRun install = Run(L"/silent /close-terminals" + Folders() + L" /log=" + Quoted(log));
+  EXPECT_EQ(install.exitCode, std::optional<DWORD>(0)) << install.standardError;
+  EXPECT_EQ(install.standardError, StartedAgainAndSeen());
+  const std::string logText = ReadFileBytes(log);
+  const std::size_t completed = logText.find(win32::Utf8FromWide(messages::InstallationCompleted()));
+  const std::size_t runs = logText.find(win32::Utf8FromWide(messages::ExpertRuns(L"Quorbin", Processor())) + "\r\n");
+  ASSERT_NE(completed, std::string::npos) << logText;
+  ASSERT_NE(runs, std::string::npos) << logText;
+  EXPECT_LT(completed, runs) << logText;
+  EXPECT_EQ(logText.find(win32::Utf8FromWide(messages::WaitingForExperts(60))), std::string::npos) << logText;
+  EXPECT_TRUE(installer::ExpertPresenceIn(*installer::ResolveTerminal(Processor()), installer::Side::Processor)
+                  .expertSeen);
 }
 
 // Without /silent the uninstallation asks, as the wizard does, and says which terminal runs again.

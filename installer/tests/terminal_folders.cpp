@@ -24,8 +24,13 @@ const std::vector<std::wstring>& PackageFileNames() {
   return names;
 }
 
+// The libraries are a real one with the file's name appended: a stand-in terminal loads them as a
+// terminal loads an expert's, and each package file still has bytes of its own.
 std::string PackageFileContent(const std::wstring& name) {
-  return "package file " + win32::Utf8FromWide(name) + "\r\n";
+  const std::string own = "package file " + win32::Utf8FromWide(name) + "\r\n";
+  if (!win32::HasExtension(name, L".dll")) return own;
+  static const std::string library = ReadFileBytes(std::wstring(L"" STAND_IN_LIBRARY));
+  return library + own;
 }
 
 std::wstring MakePackage(const TempFolder& temp, const std::wstring& folder) {

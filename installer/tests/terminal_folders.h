@@ -16,7 +16,7 @@ std::wstring MakeTerminal(const TempFolder& temp, const std::wstring& name, cons
 // A chart profile with a symbol line and a chart end.
 std::string ChartProfile(const std::string& symbol);
 
-// The five package files, each with its own content.
+// The five package files, each with its own content; the two libraries load as libraries.
 const std::vector<std::wstring>& PackageFileNames();
 std::string PackageFileContent(const std::wstring& name);
 

@@ -7,8 +7,10 @@
 // line per start) to that file; on a close message it writes its chart back, inserting the line
 // kWrittenBack before the last "</chart>" of /chart=<file>, and ends. With /ignore-close it
 // ignores the close message; with /close-after=<milliseconds> it does so that much later, as a
-// terminal whose "Save changes?" prompt is answered late. Other arguments (such as /portable) are taken as a terminal takes
-// them: kept in its command line.
+// terminal whose "Save changes?" prompt is answered late. With /load=<file> it loads that library at
+// start, as an expert with DLL imports allowed loads its own; a file not there (yet) is no error,
+// as for an expert not installed yet. Other arguments (such as /portable) are taken as a terminal
+// takes them: kept in its command line.
 
 #include <windows.h>
 #include <shellapi.h>
@@ -148,6 +150,8 @@ int main(int argc, char** argv) {
     if (argument.rfind(L"/chart=", 0) == 0) acting.chart = argument.substr(7);
     if (argument == L"/ignore-close") acting.ignoreClose = true;
     if (argument.rfind(L"/close-after=", 0) == 0) acting.closeAfter = static_cast<UINT>(std::stoul(argument.substr(13)));
+    // Kept loaded until the program ends, as a running expert keeps its library.
+    if (argument.rfind(L"/load=", 0) == 0) LoadLibraryW(argument.substr(6).c_str());
   }
   LocalFree(arguments);
   if (!OpenWindow()) return 5;

@@ -34,6 +34,7 @@ std::wstring ActingArguments(const TerminalActing& acting) {
   if (!acting.record.empty()) arguments += L" \"/record=" + acting.record + L"\"";
   if (!acting.chart.empty()) arguments += L" \"/chart=" + acting.chart + L"\"";
   if (acting.ignoreClose) arguments += L" /ignore-close";
+  if (!acting.library.empty()) arguments += L" \"/load=" + acting.library + L"\"";
   if (acting.closesAfterMs) arguments += L" /close-after=" + std::to_wstring(acting.closesAfterMs);
   if (!acting.arguments.empty()) arguments += L" " + acting.arguments;
   // Any argument beyond the two events gives it a window.

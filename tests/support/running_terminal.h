@@ -18,6 +18,7 @@ struct TerminalActing {
   bool ignoreClose = false;
   std::wstring arguments;  // more of its command line, such as /portable
   DWORD closesAfterMs = 0;  // asked to close, it ends this much later
+  std::wstring library;     // loaded at each start when it is there, as an expert loads its DLL
 };
 
 // The line a terminal-like idle program writes into its chart when it closes.

@@ -114,6 +114,14 @@ TEST(ParseCommandLine, ParsedOptionsOrTheFirstLineOfTheError) {
       {"the list with a folder", {L"/list", L"/provider=C:\\a"}, L"The option /provider does not go with /list"},
       {"the list, silent", {L"/Silent", L"/List"}, L"The option /Silent does not go with /List"},
       {"the list with a value", {L"/list=all"}, L"The option /list takes no value"},
+      {"the status", {L"/Status"}, [] {
+         CommandLine line;
+         line.mode = RunMode::Status;
+         return line;
+       }()},
+      {"the status with a log", {L"/status", L"/log=C:\\status.log"}, L"The option /log does not go with /status"},
+      {"the status and the list", {L"/list", L"/STATUS"}, L"The option /STATUS does not go with /list"},
+      {"the status with a value", {L"/status=all"}, L"The option /status takes no value"},
       {"unknown option, named without its value", {L"/silent", L"/foo=bar"}, L"Unknown option \"/foo\""},
       {"a near miss is unknown too", {L"/silent", L"/provider:C:\\a"}, L"Unknown option \"/provider:C:\\a\""},
       {"only A to Z fold", {L"/sİlent"}, L"Unknown option \"/sİlent\""},
@@ -197,6 +205,7 @@ TEST(AsksForSilence, SilentSpellingsAndTheListAnywhereButValues) {
       {{L"/silent "}, true},
       {{L"/LIST", L"/x"}, true},
       {{L"/uninstall", L"-plan"}, true},
+      {{L"/Status=1"}, true},
       {{L"/S"}, true},
       {{L"/s=1"}, true},
       {{L"/quiet"}, true},
