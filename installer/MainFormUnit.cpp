@@ -1,6 +1,7 @@
 #include "MainFormUnit.h"
 
 #include "application.h"
+#include "core/message_text.h"
 #include "core/messages.h"
 #include "files/install_error.h"
 #include "group_box.h"
@@ -23,6 +24,10 @@ namespace id = MainFormIds;
 constexpr FontSpec kArial19{L"Arial", 19};
 constexpr FontSpec kArial16{L"Arial", 16};
 constexpr FontSpec kArial19Blue{L"Arial", 19, RGB(0, 0, 255)};
+
+// Two lines of the form's font: the kept inputs are cut to what they hold.
+constexpr int kKeptLabelHeight = 30;
+constexpr std::size_t kKeptLabelRoom = 110;
 
 // Within a parent, rows are in keyboard order: "Next" comes first on the options page.
 const FormDescription kMainForm{
@@ -62,7 +67,8 @@ const FormDescription kMainForm{
     {id::Label2,        "Label2",        Kind::Label,        id::Page3,    10,  55,  376,  91,
      L"Congratulations!\r\nInstallation is completed.", 0, kArial19},
     {id::CloseBtn,      "CloseBtn",      Kind::Button,       id::Page3,    319, 237, 75,   25, L"Close"},
-    {id::WarningLabel,  "WarningLabel",  Kind::Label,        id::Page3,    10,  150, 376,  80, L""},
+    {id::KeptLabel,     "KeptLabel",     Kind::Label,        id::Page3,    10,  150, 376,  kKeptLabelHeight, L""},
+    {id::WarningLabel,  "WarningLabel",  Kind::Label,        id::Page3,    10,  182, 376,  50, L""},
 }};
 
 }  // namespace
@@ -84,6 +90,7 @@ TMainForm::TMainForm()
       WaitLabel(Find<Label>(id::WaitLabel)),
       StopWaitBtn(Find<Button>(id::StopWaitBtn)),
       StartedLabel(Find<Label>(id::StartedLabel)),
+      KeptLabel(Find<Label>(id::KeptLabel)),
       SelectDirFrm(*this) {
   NextBtn1.OnClick = [this] { NextBtn1Click(); };
   NextBtn2.OnClick = [this] { NextBtn2Click(); };
@@ -106,6 +113,7 @@ void TMainForm::NextBtn2Click() {
   }
   WarningLabel.SetText(outcome.warning);
   StartedLabel.SetText(outcome.startedAgain);
+  KeptLabel.SetText(installer::JoinedWithin(outcome.inputsKept, L"; ", kKeptLabelRoom));
   ShowPage(id::Page3);
 }
 
@@ -171,7 +179,7 @@ installer::InstallOutcome TMainForm::RunInstallation() {
   // Refused at "Next" rather than at start: the window stays as filled in, for another try.
   const installer::SingleRun run;
   if (!run.Held()) {
-    return {installer::Refusal{installer::FocusField::None, installer::messages::AnotherInstallationRuns()}, {}, {}};
+    return {installer::Refusal{installer::FocusField::None, installer::messages::AnotherInstallationRuns()}, {}, {}, {}};
   }
   installer::RunNotes unrecorded;
   installer::InstallRequest request{SideOf(ProviderPath, InstallEASrc, ChartList1),

@@ -49,6 +49,7 @@ class TMainForm : public toolkit::Form {
   toolkit::Label& WaitLabel;
   toolkit::Button& StopWaitBtn;
   toolkit::Label& StartedLabel;
+  toolkit::Label& KeptLabel;
   // Built after this form's window, which owns its window.
   TSelectDirFrm SelectDirFrm;
 };

@@ -34,6 +34,7 @@ SideRequest SideOf(const std::optional<std::wstring>& folder, const ChartOption&
 InstallRequest RequestOf(const CommandLine& commandLine) {
   InstallRequest request{SideOf(commandLine.provider, commandLine.providerChart),
                          SideOf(commandLine.processor, commandLine.processorChart), UninstallEntryListing(), {}};
+  request.inputs = commandLine.inputs;
   if (commandLine.closeTerminals) request.closing.agree = [](const std::wstring&) { return true; };
   return request;
 }
@@ -68,6 +69,7 @@ int InstallSilently(const CommandLine& commandLine, const std::wstring& executab
     log->Note(outcome.warning);
     TellStandardError(outcome.warning);
   }
+  for (const std::wstring& kept : outcome.inputsKept) TellStandardError(kept);
   tellStartedAgain();
   log->Note(messages::InstallationCompleted());
   if (!outcome.startedAgain.empty()) WatchExpertsStartedAgain(commandLine, *log);

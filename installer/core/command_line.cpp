@@ -36,7 +36,7 @@ struct Given {
 
 struct GivenOptions {
   std::optional<Given> list, silent, uninstall, all, provider, processor, providerChart, processorChart, log;
-  std::optional<Given> closeTerminals, plan, status;
+  std::optional<Given> closeTerminals, plan, status, inputs;
 };
 
 struct OptionRule {
@@ -62,6 +62,7 @@ constexpr OptionRule kOptions[] = {
     {L"/log", L"<file>", &GivenOptions::log},
     {L"/close-terminals", nullptr, &GivenOptions::closeTerminals},
     {L"/plan", nullptr, &GivenOptions::plan},
+    {L"/inputs", L"keep|preset", &GivenOptions::inputs},
 };
 
 CommandLineError Error(const std::wstring& sentence) { return {sentence + L"\r\n\r\n" + kUsage}; }
@@ -134,7 +135,7 @@ std::variant<CommandLine, CommandLineError> ParseCommandLine(const std::vector<s
     return Error(L"The option " + given.log->name + L" does not go with " + given.plan->name);
   }
   if (given.uninstall) {
-    for (const auto* chart : {&given.providerChart, &given.processorChart}) {
+    for (const auto* chart : {&given.providerChart, &given.processorChart, &given.inputs}) {
       if (*chart) return Error(L"The option " + (*chart)->name + L" does not belong to /uninstall");
     }
     if (given.all) {
@@ -164,6 +165,13 @@ std::variant<CommandLine, CommandLineError> ParseCommandLine(const std::vector<s
   line.providerChart = Chart(given.providerChart);
   line.processorChart = Chart(given.processorChart);
   line.log = Value(given.log);
+  if (given.inputs) {
+    if (EqualsIgnoringAsciiCase(given.inputs->value, L"preset")) {
+      line.inputs = InputsChoice::Preset;
+    } else if (!EqualsIgnoringAsciiCase(given.inputs->value, L"keep")) {
+      return Error(L"The option " + given.inputs->name + L" takes keep or preset, not " + Quoted(given.inputs->value));
+    }
+  }
   return line;
 }
 

@@ -9,6 +9,8 @@
 #include <variant>
 #include <vector>
 
+#include "kept_inputs.h"
+
 namespace installer {
 
 enum class RunMode { Wizard, SilentInstall, Uninstall, List, Status };
@@ -28,6 +30,7 @@ struct CommandLine {
   std::optional<std::wstring> provider, processor;  // folders as given
   ChartOption providerChart, processorChart;
   std::optional<std::wstring> log;
+  InputsChoice inputs = InputsChoice::Keep;  // an installation's: the trader's inputs, or the presets
 };
 
 struct CommandLineError {
@@ -36,7 +39,7 @@ struct CommandLineError {
 
 inline constexpr const wchar_t* kUsage =
     L"installer.exe /silent /provider=<folder> /processor=<folder> [/provider-chart=<chart>|none] "
-    L"[/processor-chart=<chart>|none] [/close-terminals] [/log=<file>]\r\n"
+    L"[/processor-chart=<chart>|none] [/inputs=keep|preset] [/close-terminals] [/log=<file>]\r\n"
     L"installer.exe /uninstall [/provider=<folder>] [/processor=<folder>] [/silent] [/close-terminals] "
     L"[/log=<file>]\r\n"
     L"installer.exe /uninstall /all [/silent] [/close-terminals] [/log=<file>]\r\n"

@@ -11,6 +11,9 @@
 
 namespace installer {
 
+// Whether an installation's new blocks keep the trader's inputs of the old ones or are the presets.
+enum class InputsChoice { Keep, Preset };
+
 struct KeptInput {
   std::string name;
   std::string value;  // as the trader's block had it, bytes of the profile's code page

@@ -13,4 +13,16 @@ std::string WithFinalPeriod(std::string_view message) {
   return shown;
 }
 
+std::wstring JoinedWithin(const std::vector<std::wstring>& texts, std::wstring_view separator, std::size_t room) {
+  constexpr std::wstring_view kCut = L"...";
+  std::wstring joined;
+  for (const std::wstring& text : texts) {
+    if (!joined.empty()) joined += separator;
+    joined += text;
+  }
+  if (joined.size() <= room) return joined;
+  if (room < kCut.size()) return std::wstring(kCut.substr(0, room));
+  return joined.substr(0, room - kCut.size()) + std::wstring(kCut);
+}
+
 }  // namespace installer

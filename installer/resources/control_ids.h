@@ -31,6 +31,7 @@ constexpr int Label2 = 140;
 constexpr int CloseBtn = 141;
 constexpr int WarningLabel = 142;  // what an installation left out; empty when nothing
 constexpr int StartedLabel = 143;  // the terminals closed for the run and started again
+constexpr int KeptLabel = 144;  // the trader's inputs the new blocks kept; empty when none
 }  // namespace MainFormIds
 
 namespace SelectDirFrmIds {

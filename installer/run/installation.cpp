@@ -15,6 +15,7 @@
 #include "terminals/chosen_terminals.h"
 #include "terminals/queue_folder_text.h"
 #include "win32/executable_path.h"
+#include "win32/wide_text.h"
 
 namespace installer {
 
@@ -95,7 +96,7 @@ RunPlan CheckedPlan(const InstallRequest& request, const std::wstring& executabl
   };
   closed.CheckClosingTerminals(request.closing, checks, chartsNamed);
   RunPlan plan = PlanInstallation(terminals->provider, providerChart, terminals->processor, processorChart,
-                                  executableFolder, journal);
+                                  executableFolder, journal, request.inputs);
   CheckPlan(plan, journal);
   journal.TellPlan(InstallationPlanLines(plan, closed.Asked(), static_cast<bool>(request.listing.beforeChanges)));
   return plan;
@@ -124,16 +125,18 @@ InstallOutcome CheckAndInstallClosing(const InstallRequest& request, const std::
       throw;
     }
   } catch (const InstallError& error) {
-    return {AsRefusal(error), {}, {}};
+    return {AsRefusal(error), {}, {}, {}};
   }
+  InstallOutcome installed{std::nullopt, {}, {}, InputsKeptLines(*plan)};
+  for (const std::wstring& line : installed.inputsKept) journal.Note(line);
   // Listed before the changes: writing the same entry and uninstaller again would change nothing.
-  if (listed || !request.listing.afterInstall) return {};
+  if (listed || !request.listing.afterInstall) return installed;
   try {
     request.listing.afterInstall(plan->terminals[0], plan->terminals[1]);
   } catch (const InstallError& error) {
-    return {std::nullopt, messages::InstalledWithoutUninstallEntry(error.Message()), {}};
+    installed.warning = messages::InstalledWithoutUninstallEntry(error.Message());
   }
-  return {};
+  return installed;
 }
 
 }  // namespace
@@ -162,10 +165,10 @@ InstallationPreview PreviewInstallation(const InstallRequest& request, const std
 
 RunPlan PlanInstallation(const Terminal& provider, const std::optional<ChartChoice>& providerChart,
                          const Terminal& processor, const std::optional<ChartChoice>& processorChart,
-                         const std::wstring& executableFolder, RunNotes& journal) {
+                         const std::wstring& executableFolder, RunNotes& journal, InputsChoice inputs) {
   const std::string queueFolder = QueueFolderProfileText(processor);
   const PackageCopies copies(CopyTable(executableFolder, provider, processor), provider, processor, journal);
-  ProfileEdits edits;
+  ProfileEdits edits(inputs);
   edits.RemoveExperts(provider, {kProviderExpertName, kProcessorExpertName});
   edits.RemoveExperts(processor, {kProcessorExpertName, kProviderExpertName});
   if (providerChart) {
@@ -188,6 +191,17 @@ void InstallIntoTerminals(const Terminal& provider, const std::optional<ChartCho
   const RunPlan plan = PlanInstallation(provider, providerChart, processor, processorChart, executableFolder, journal);
   CheckPlan(plan, journal);
   ApplyPlan(plan, journal);
+}
+
+std::vector<std::wstring> InputsKeptLines(const RunPlan& plan) {
+  std::vector<std::wstring> lines;
+  for (const PlannedChange& change : plan.changes) {
+    for (const KeptInput& kept : change.inputsKept) {
+      lines.push_back(messages::InputKept(win32::WideFromAnsi(change.expertAdded), win32::WideFromAnsi(kept.name),
+                                          win32::WideFromAnsi(kept.value)));
+    }
+  }
+  return lines;
 }
 
 std::wstring RunningExecutableFolder() { return ExecutableFolder(win32::RunningExecutablePath()); }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/chart_entry.h"
+#include "core/kept_inputs.h"
 #include "core/refusal.h"
 #include "core/terminal_layout.h"
 #include "run_notes.h"
@@ -53,6 +54,7 @@ struct InstallRequest {
   SideRequest processor;
   InstallListing listing;
   TerminalClosing closing;  // without it, a running terminal is refused
+  InputsChoice inputs = InputsChoice::Keep;  // the trader's inputs of the old blocks, or the presets
 };
 
 // An installation as it would go, changing nothing: the plan of its changes and the terminals
@@ -67,7 +69,11 @@ struct InstallOutcome {
   std::optional<Refusal> refusal;  // refused, or failed part-way: not installed
   std::wstring warning;            // installed, but with this missing
   std::wstring startedAgain;       // the terminals closed for the run and started again, one line each
+  std::vector<std::wstring> inputsKept;  // installed: each trader's value kept (messages::InputKept)
 };
+
+// What a plan's new blocks keep of the trader's inputs, one messages::InputKept line each.
+std::vector<std::wstring> InputsKeptLines(const RunPlan& plan);
 
 // The checks in their order (TerminalsToInstall, then each wanted chart able to take the block,
 // provider first, then the queue folder fit for profiles), then the run. Each terminal is
@@ -85,7 +91,8 @@ InstallationPreview PreviewInstallation(const InstallRequest& request, const std
 // InstallError (the queue folder unfit for profiles, a package file that cannot be read).
 RunPlan PlanInstallation(const Terminal& provider, const std::optional<ChartChoice>& providerChart,
                          const Terminal& processor, const std::optional<ChartChoice>& processorChart,
-                         const std::wstring& executableFolder, RunNotes& journal);
+                         const std::wstring& executableFolder, RunNotes& journal,
+                         InputsChoice inputs = InputsChoice::Keep);
 
 // The run itself on resolved terminals: PlanInstallation, CheckPlan, ApplyPlan. Copies the package
 // files and records them, removes old expert blocks from every profile of both terminals and

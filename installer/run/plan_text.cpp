@@ -23,6 +23,10 @@ std::wstring EditDetail(const PlannedChange& change) {
     if (!detail.empty()) detail += L", ";
     detail += L"add " + win32::WideFromAnsi(change.expertAdded) + L" to " + change.chartAdded;
   }
+  for (std::size_t i = 0; i < change.inputsKept.size(); ++i) {
+    const KeptInput& kept = change.inputsKept[i];
+    detail += (i == 0 ? L", keeping " : L", ") + win32::WideFromAnsi(kept.name) + L"=" + win32::WideFromAnsi(kept.value);
+  }
   return detail;
 }
 

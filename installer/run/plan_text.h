@@ -6,7 +6,8 @@
 //   copy       <file>                                     a package file where there was none
 //   replace    <file>    original kept in <file>          the file there is kept first, for the uninstallation
 //   replace    <file>                                     a file Tessaline placed before
-//   edit       <profile> remove 2 blocks, add Quorbin to EURUSD (chart01)
+//   edit       <profile> remove 2 blocks, add Quorbin to EURUSD (chart01)[, keeping LotSize=0.50000000, ...]
+//                                                         the trader's inputs the new block keeps
 //   record     <file>                                     the install record written
 //   set aside  <file>                                     an untrusted record renamed aside, never deleted
 //   delete     <file>                                     a placed file, or the record, removed

@@ -1,10 +1,12 @@
 #include "profile_edits.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/expert_block.h"
 #include "core/needle_set.h"
+#include "core/old_block_choice.h"
 #include "files/profile_file.h"
 #include "files/whole_file.h"
 #include "terminals/chart_listing.h"
@@ -28,6 +30,7 @@ void ProfileEdits::RemoveExperts(const Terminal& terminal, const std::vector<std
   const NeedleSet named(std::move(nameLines));
   // Each profile comes up once below: only edits planned before this call can hold it.
   const std::size_t planned = edits_.size();
+  const std::wstring opened = terminal.ActiveProfileFolder();
   for (const std::wstring& folder : ProfileFolders(terminal)) {
     for (const std::wstring& name : ChartProfileNames(folder)) {
       const std::wstring path = PathIn(folder, name);
@@ -41,27 +44,53 @@ void ProfileEdits::RemoveExperts(const Terminal& terminal, const std::vector<std
         lines = SplitLines(bytes);
       }
       int removed = 0;
-      for (const std::string& expert : expertNames) removed += RemoveExpertBlock(lines, expert) ? 1 : 0;
+      for (const std::string& expert : expertNames) {
+        const std::optional<BlockRange> block = FindExpertBlock(lines, expert);
+        if (!block) continue;
+        if (inputs_ == InputsChoice::Keep) {
+          const auto first = lines.begin() + static_cast<std::ptrdiff_t>(block->first);
+          oldBlocks_.push_back({terminal.dataFolder, expert, path, win32::SameFileName(folder, opened),
+                                Lines(first, first + static_cast<std::ptrdiff_t>(block->last - block->first + 1))});
+        }
+        removed += RemoveExpertBlock(lines, expert) ? 1 : 0;
+      }
       if (removed == 0) continue;
       if (earlier) {
         earlier->lines = std::move(lines);
         earlier->blocksRemoved += removed;
       } else {
-        edits_.push_back({&terminal, path, std::move(lines), removed, {}, {}});
+        edits_.push_back({&terminal, path, std::move(lines), removed, {}, {}, {}});
       }
     }
   }
 }
 
-void ProfileEdits::Append(const Terminal& terminal, const std::wstring& chartProfilePath, const Lines& block,
+BlockWithKeptInputs ProfileEdits::WithOldInputs(const Terminal& terminal, const std::wstring& chartProfilePath,
+                                                const Lines& preset, const std::string& expert) const {
+  // Only this terminal's blocks: the other terminal's run another copy of the expert.
+  std::vector<const OldBlock*> candidates;
+  std::vector<OldBlockPlace> places;
+  for (const OldBlock& old : oldBlocks_) {
+    if (old.expert != expert || !win32::SameFileName(old.dataFolder, terminal.dataFolder)) continue;
+    places.push_back({old.inOpenedProfile, win32::SameFileName(old.path, chartProfilePath), candidates.size()});
+    candidates.push_back(&old);
+  }
+  const std::optional<std::size_t> chosen = BlockToKeepInputsOf(places);
+  if (!chosen) return {preset, {}};
+  return WithTradersInputs(candidates[*chosen]->lines, preset);
+}
+
+void ProfileEdits::Append(const Terminal& terminal, const std::wstring& chartProfilePath, const Lines& preset,
                           const std::string& expert, const std::wstring& chart) {
+  BlockWithKeptInputs block = WithOldInputs(terminal, chartProfilePath, preset, expert);
   Edit* planned = Find(chartProfilePath, edits_.size());
   Lines lines = planned ? planned->lines : ReadProfile(chartProfilePath);
-  if (!InsertBeforeLastChartEnd(lines, block)) return;
-  if (!planned) planned = &edits_.emplace_back(Edit{&terminal, chartProfilePath, {}, 0, {}, {}});
+  if (!InsertBeforeLastChartEnd(lines, block.lines)) return;
+  if (!planned) planned = &edits_.emplace_back(Edit{&terminal, chartProfilePath, {}, 0, {}, {}, {}});
   planned->lines = std::move(lines);
   planned->expertAdded = expert;
   planned->chartAdded = chart;
+  planned->inputsKept = std::move(block.kept);
 }
 
 void ProfileEdits::AddProviderExpert(const Terminal& terminal, const std::wstring& chartProfilePath,
@@ -86,6 +115,7 @@ void ProfileEdits::AddTo(RunPlan& plan) const {
     change.blocksRemoved = edit.blocksRemoved;
     change.expertAdded = edit.expertAdded;
     change.chartAdded = edit.chartAdded;
+    change.inputsKept = edit.inputsKept;
     plan.changes.push_back(std::move(change));
   }
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/kept_inputs.h"
 #include "core/terminal_layout.h"
 #include "run_notes.h"
 
@@ -45,6 +46,7 @@ struct PlannedChange {
   int blocksRemoved = 0;
   std::string expertAdded;
   std::wstring chartAdded;
+  std::vector<KeptInput> inputsKept;  // the trader's values the added block carries
 };
 
 struct RunPlan {

@@ -44,6 +44,11 @@ CommandLine UninstallAll(bool silent) {
   return line;
 }
 
+CommandLine WithPresetInputs(CommandLine line) {
+  line.inputs = InputsChoice::Preset;
+  return line;
+}
+
 CommandLine Planned(CommandLine line) {
   line.plan = true;
   line.silent = true;
@@ -164,6 +169,18 @@ TEST(ParseCommandLine, ParsedOptionsOrTheFirstLineOfTheError) {
        L"The option /log does not go with /plan"},
       {"a plan of an installation needs both folders", {L"/plan", L"/provider=C:\\a"}, L"Missing /processor=<folder>"},
       {"the list is no plan", {L"/list", L"/plan"}, L"The option /plan does not go with /list"},
+      {"inputs kept, as without the option", {L"/silent", L"/provider=C:\\a", L"/processor=D:\\b", L"/Inputs=KEEP"},
+       Install(L"C:\\a", L"D:\\b")},
+      {"the presets", {L"/silent", L"/provider=C:\\a", L"/processor=D:\\b", L"/inputs=preset"},
+       WithPresetInputs(Install(L"C:\\a", L"D:\\b"))},
+      {"the presets in a plan", {L"/plan", L"/provider=C:\\a", L"/processor=D:\\b", L"/inputs=Preset"},
+       Planned(WithPresetInputs(Install(L"C:\\a", L"D:\\b")))},
+      {"inputs neither kept nor preset", {L"/silent", L"/provider=C:\\a", L"/processor=D:\\b", L"/inputs=old"},
+       L"The option /inputs takes keep or preset, not \"old\""},
+      {"inputs without a value", {L"/silent", L"/provider=C:\\a", L"/processor=D:\\b", L"/inputs"},
+       L"The option /inputs needs a value: /inputs=keep|preset"},
+      {"an uninstallation appends no block", {L"/uninstall", L"/all", L"/inputs=keep"},
+       L"The option /inputs does not belong to /uninstall"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -187,6 +204,7 @@ TEST(ParseCommandLine, ParsedOptionsOrTheFirstLineOfTheError) {
     ExpectSameChart(line->providerChart, expected.providerChart, "provider chart");
     ExpectSameChart(line->processorChart, expected.processorChart, "processor chart");
     EXPECT_EQ(line->log, expected.log);
+    EXPECT_EQ(line->inputs, expected.inputs);
   }
 }
 

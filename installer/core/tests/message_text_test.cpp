@@ -28,5 +28,15 @@ TEST(MessageText, FinalPeriodOnlyAfterCharactersAboveIt) {
   for (const auto& c : cases) EXPECT_EQ(WithFinalPeriod(c.message), c.shown) << c.message;
 }
 
+
+TEST(MessageText, JoinedWithinCutsWhatDoesNotFitAndSaysMoreFollows) {
+  const std::vector<std::wstring> kept = {L"Quorbin: LotSize=0.50000000 kept", L"Quorbin: NumberOfTries=5 kept"};
+  const std::wstring joined = L"Quorbin: LotSize=0.50000000 kept; Quorbin: NumberOfTries=5 kept";
+  EXPECT_EQ(JoinedWithin(kept, L"; ", joined.size()), joined);
+  EXPECT_EQ(JoinedWithin(kept, L"; ", 20), L"Quorbin: LotSize=...");
+  EXPECT_EQ(JoinedWithin({}, L"; ", 20), L"");
+  EXPECT_EQ(JoinedWithin(kept, L"; ", 2), L"..");
+}
+
 }  // namespace
 }  // namespace installer

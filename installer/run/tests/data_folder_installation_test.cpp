@@ -71,9 +71,9 @@ TEST(DataFolderInstallation, CopiesEditsAndQueueFolderGoToTheDataFolders) {
   };
   EXPECT_EQ(ReadFileBytes(providerChart(L"chart01.chr")), RealisticProfile("EURUSD", 2));
   EXPECT_EQ(ReadFileBytes(providerChart(L"chart02.chr")),
-            withBlock(RealisticProfile("GBPUSD", 2), ProviderExpertBlock(queue)));
+            withBlock(RealisticProfile("GBPUSD", 2), WithOldFlags(ProviderExpertBlock(queue))));
   EXPECT_EQ(ReadFileBytes(processorChart(L"chart01.chr")),
-            withBlock(RealisticProfile("EURUSD", 2), ProcessorExpertBlock(queue)));
+            withBlock(RealisticProfile("EURUSD", 2), WithOldFlags(ProcessorExpertBlock(queue))));
   EXPECT_EQ(ReadFileBytes(processorChart(L"chart02.chr")), RealisticProfile("USDJPY", 2));
 }
 

@@ -79,9 +79,9 @@ TEST_F(InstallationTest, CopiesRemovesOldBlocksAndAppendsToTheChosenCharts) {
   EXPECT_EQ(ReadFileBytes(Chart(Provider(), L"chart01.chr")), RealisticProfile("EURUSD", 3));
   EXPECT_EQ(ReadFileBytes(Chart(Provider(), L"chart02.chr")), RealisticProfile("GBPUSD", 3));
   EXPECT_EQ(ReadFileBytes(Chart(Provider(), L"chart03.chr")),
-            WithBlock(RealisticProfile("USDJPY", 3), ProviderExpertBlock(QueueFolder())));
+            WithBlock(RealisticProfile("USDJPY", 3), WithOldFlags(ProviderExpertBlock(QueueFolder()))));
   EXPECT_EQ(ReadFileBytes(Chart(Processor(), L"chart01.chr")),
-            WithBlock(RealisticProfile("EURUSD", 3), ProcessorExpertBlock(QueueFolder())));
+            WithBlock(RealisticProfile("EURUSD", 3), WithOldFlags(ProcessorExpertBlock(QueueFolder()))));
   EXPECT_EQ(ReadFileBytes(Chart(Processor(), L"chart02.chr")), RealisticProfile("EURUSD", 3));
 }
 
@@ -90,9 +90,9 @@ TEST_F(InstallationTest, RunningTwiceLeavesOneBlockOfEachExpert) {
   ASSERT_EQ(Run(), L"");
   // The empty line put before a block leaves with it: the second run writes what the first did.
   EXPECT_EQ(ReadFileBytes(Chart(Provider(), L"chart03.chr")),
-            WithBlock(RealisticProfile("USDJPY", 3), ProviderExpertBlock(QueueFolder())));
+            WithBlock(RealisticProfile("USDJPY", 3), WithOldFlags(ProviderExpertBlock(QueueFolder()))));
   EXPECT_EQ(ReadFileBytes(Chart(Processor(), L"chart01.chr")),
-            WithBlock(RealisticProfile("EURUSD", 3), ProcessorExpertBlock(QueueFolder())));
+            WithBlock(RealisticProfile("EURUSD", 3), WithOldFlags(ProcessorExpertBlock(QueueFolder()))));
   for (const std::wstring& root : {Provider(), Processor()}) {
     int vantrel = 0;
     int quorbin = 0;
@@ -170,7 +170,7 @@ TEST_F(InstallationTest, ChartIsNamedByItsFileEvenWithParenthesesInTheSymbol) {
   inputs_.providerChartFile = L"chart04.chr";
   ASSERT_EQ(Run(), L"");
   EXPECT_EQ(ReadFileBytes(Chart(Provider(), L"chart04.chr")),
-            WithBlock(RealisticProfile("EUR(x)", 1), ProviderExpertBlock(QueueFolder())));
+            WithBlock(RealisticProfile("EUR(x)", 1), WithOldFlags(ProviderExpertBlock(QueueFolder()))));
 }
 
 TEST_F(InstallationTest, ReadOnlyProfileStopsTheRunAndKeepsItsBytes) {

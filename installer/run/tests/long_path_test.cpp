@@ -75,9 +75,9 @@ TEST(LongPaths, ListRemoveAndAppendInTerminalsThreeHundredCharactersDeep) {
   EXPECT_TRUE(FolderExists(queue));
   EXPECT_EQ(ReadFileBytes(chart(provider, L"chart01.chr")), RealisticProfile("EURUSD", 2));
   EXPECT_EQ(ReadFileBytes(chart(provider, L"chart02.chr")),
-            WithBlock(RealisticProfile("GBPUSD", 2), ProviderExpertBlock(queue)));
+            WithBlock(RealisticProfile("GBPUSD", 2), WithOldFlags(ProviderExpertBlock(queue))));
   EXPECT_EQ(ReadFileBytes(chart(processor, L"chart01.chr")),
-            WithBlock(RealisticProfile("USDJPY", 2), ProcessorExpertBlock(queue)));
+            WithBlock(RealisticProfile("USDJPY", 2), WithOldFlags(ProcessorExpertBlock(queue))));
 
   // Each rewrite went through a temporary file beside its profile; none is left.
   EXPECT_EQ(CountEntries(provider + L"\\Profiles\\Default"), 2);

@@ -130,9 +130,9 @@ TEST_F(ProfilesInstallationTest, BlocksLandInTheActiveProfilesAndOldOnesLeaveEve
 
   const std::string queue = Queue();
   EXPECT_EQ(Bytes(L"Prov\\Profiles\\Trading\\chart02.chr"),
-            WithBlock(RealisticProfile("USDJPY", 2), ProviderExpertBlock(queue)));
+            WithBlock(RealisticProfile("USDJPY", 2), WithOldFlags(ProviderExpertBlock(queue))));
   EXPECT_EQ(Bytes(L"Proc\\profiles\\Scalping\\chart05.chr"),
-            WithBlock(RealisticProfile("EURUSD", 3), ProcessorExpertBlock(queue)));
+            WithBlock(RealisticProfile("EURUSD", 3), WithOldFlags(ProcessorExpertBlock(queue))));
   // Old blocks gone from every profile folder, and no new block in profiles the terminals do not open.
   EXPECT_EQ(Bytes(L"Prov\\Profiles\\Default\\chart01.chr"), RealisticProfile("EURUSD", 2));
   EXPECT_EQ(Bytes(L"Prov\\Profiles\\Trading\\chart01.chr"), RealisticProfile("GBPUSD", 2));

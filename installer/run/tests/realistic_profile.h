@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "core/profile_text.h"
+
 // "<chart>" header lines, one <window> with `indicators` indicator sections, then `extra` (CR LF
 // lines, e.g. an expert block) and "</chart>", each section followed by an empty line as the
 // terminal writes them. All line ends CR LF.
@@ -23,6 +25,15 @@ inline std::string RealisticProfile(const std::string& symbol, int indicators, c
   }
   text += "</window>\r\n\r\n" + extra + (extra.empty() ? "" : "\r\n") + "</chart>\r\n\r\n";
   return text;
+}
+
+// The package's block as it lands where an old one (OldExpertBlock) was: an update keeps the
+// expert's permission boxes, its flags.
+inline installer::Lines WithOldFlags(installer::Lines block) {
+  for (std::string& line : block) {
+    if (line.rfind("flags=", 0) == 0) line = "flags=279";
+  }
+  return block;
 }
 
 // An old expert block, as an earlier installation left it.

@@ -141,10 +141,10 @@ TEST_F(UnicodeInstallationTest, RunCopiesEditsAndNamesTheQueueFolderByItsShortPa
   ASSERT_TRUE(byQueueText);
   EXPECT_EQ(byQueueText, IdentityOf(DataFolder() + L"\\MQL4\\Files"));
 
-  EXPECT_EQ(provided, WithBlock(RealisticProfile("EURUSD", 2), ProviderExpertBlock(queue)));
+  EXPECT_EQ(provided, WithBlock(RealisticProfile("EURUSD", 2), WithOldFlags(ProviderExpertBlock(queue))));
   EXPECT_EQ(ReadFileBytes(ProviderChart(L"chart02.chr")), RealisticProfile("GBPUSD", 2));
   EXPECT_EQ(ReadFileBytes(ProcessorChart(L"chart01.chr")),
-            WithBlock(RealisticProfile("USDJPY", 2), ProcessorExpertBlock(queue)));
+            WithBlock(RealisticProfile("USDJPY", 2), WithOldFlags(ProcessorExpertBlock(queue))));
   EXPECT_EQ(CountEntries(Provider() + L"\\Profiles\\Default"), 2) << "a temporary file was left behind";
   EXPECT_EQ(CountEntries(DataFolder() + L"\\profiles\\default"), 1) << "a temporary file was left behind";
 }
