@@ -44,6 +44,14 @@ std::string WithBlock(std::string profile, const installer::Lines& block) {
   return profile;
 }
 
+void EditProfile(const TempFolder& temp, const std::wstring& profile, const std::string& from, const std::string& to) {
+  ASSERT_EQ(profile.compare(0, temp.Path().size() + 1, temp.Path() + L"\\"), 0);
+  std::string bytes = ReadFileBytes(profile);
+  const std::size_t at = bytes.find(from);
+  ASSERT_NE(at, std::string::npos) << from;
+  temp.WriteFile(profile.substr(temp.Path().size() + 1), bytes.replace(at, from.size(), to));
+}
+
 std::wstring ShortPath(const std::wstring& folder) {
   const std::wstring longPath = win32::LongPath(folder);
   std::wstring shortPath(GetShortPathNameW(longPath.c_str(), nullptr, 0), L'\0');

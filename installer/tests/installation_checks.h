@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/profile_text.h"
+#include "temp_folder.h"
 
 // Where a terminal keeps experts and their libraries.
 struct ProgramFolders {
@@ -21,6 +22,10 @@ void ExpectPackageCopied(const ProgramFolders& provider, const ProgramFolders& p
 // The profile with an expert block as the run appends it: an empty line and the block before the
 // last "</chart>".
 std::string WithBlock(std::string profile, const installer::Lines& block);
+
+// A trader's hand edit of a profile below `temp`: the first `from` becomes `to`, as the expert's
+// properties dialog rewrites a line. A fatal failure when `from` is not there.
+void EditProfile(const TempFolder& temp, const std::wstring& profile, const std::string& from, const std::string& to);
 
 // A folder's short (8.3) path, as the system gives it; throws std::runtime_error when it has none.
 std::wstring ShortPath(const std::wstring& folder);

@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "core/command_line.h"
 #include "folder_files.h"
+#include "installation_checks.h"
 #include "program_run.h"
 #include "temp_folder.h"
 #include "unicode_scene.h"
@@ -232,6 +234,39 @@ TEST_F(PlanTest, ARefusedPlanIsTheRunsOwnRefusal) {
     EXPECT_EQ(plan.standardError, run.standardError) << c.name;
     EXPECT_EQ(plan.standardOutput, "") << c.name;
   }
+}
+
+// The processor's edit line, the only one that adds Quorbin.
+std::string ProcessorEditLine(const std::string& plan) {
+  std::string found;
+  for (const std::string& line : Lines(plan)) {
+    if (line.rfind("edit\t", 0) == 0 && line.find("\tremove 1 block, add Quorbin to ") != std::string::npos) {
+      EXPECT_EQ(found, "") << plan;
+      found = line;
+    }
+  }
+  return found;
+}
+
+TEST_F(PlanTest, AnUpdatesPlanNamesTheTradersInputsItKeeps) {
+  const std::wstring chart = Processor() + L"\\profiles\\default\\график.chr";
+  ASSERT_EQ(Run(L"/silent" + Folders()).exitCode, std::optional<DWORD>(0));
+  ASSERT_NO_FATAL_FAILURE(EditProfile(temp, chart, "LotSize=0.10000000", "LotSize=0.50000000"));
+
+  const std::string kept = ProcessorEditLine(PlanChangingNothing(L"/plan" + Folders()));
+  EXPECT_EQ(kept, "edit\t" + win32::Utf8FromWide(chart) +
+                      "\tremove 1 block, add Quorbin to USDJPY (график), keeping LotSize=0.50000000");
+  const std::string preset = ProcessorEditLine(PlanChangingNothing(L"/plan" + Folders() + L" /inputs=preset"));
+  EXPECT_EQ(preset, "edit\t" + win32::Utf8FromWide(chart) + "\tremove 1 block, add Quorbin to USDJPY (график)");
+
+  const FolderFiles files = FilesBelow(Terminals());
+  const SilentRun bad = Run(L"/plan" + Folders() + L" /inputs=bad");
+  EXPECT_EQ(bad.exitCode, std::optional<DWORD>(2));
+  EXPECT_FALSE(bad.windowAppeared);
+  EXPECT_EQ(bad.standardError, "The option /inputs takes keep or preset, not \"bad\"\r\n\r\n" +
+                                   win32::Utf8FromWide(installer::kUsage) + "\r\n");
+  EXPECT_EQ(bad.standardOutput, "");
+  EXPECT_EQ(FilesBelow(Terminals()), files);
 }
 
 TEST_F(PlanTest, ARealRunsLogStartsWithThePlan) {

@@ -126,4 +126,32 @@ TEST_F(SilentInstallTest, ABadCommandLineShowsItsUsageOnStandardError) {
   EXPECT_EQ(after, before);  // no log either
 }
 
+// The trader's lot size and permission flags on the processor's chart outlive an update, which
+// says what it kept; /inputs=preset puts the package's values back and keeps nothing.
+TEST_F(SilentInstallTest, AnUpdateKeepsTheTradersInputsUnlessThePresetsAreAskedFor) {
+  const std::wstring install = L"/silent" + Option(L"provider", Provider()) + Option(L"processor", Processor()) +
+                               Option(L"provider-chart", L"图表");
+  const std::wstring chart = Processor() + L"\\profiles\\default\\график.chr";
+  ASSERT_EQ(RunSilently(install).exitCode, std::optional<DWORD>(0));
+  const std::string installed = ReadFileBytes(chart);
+  ASSERT_NO_FATAL_FAILURE(EditProfile(temp, chart, "LotSize=0.10000000", "LotSize=0.50000000"));
+  ASSERT_NO_FATAL_FAILURE(EditProfile(temp, chart, "flags=343", "flags=351"));
+  const std::string edited = ReadFileBytes(chart);
+
+  const SilentRun kept = RunSilently(install + Option(L"log", LogFile()));
+  EXPECT_EQ(kept.exitCode, std::optional<DWORD>(0));
+  EXPECT_EQ(kept.standardError, "Quorbin: LotSize=0.50000000 kept\r\n");
+  // The old block out, the new one in its place with the trader's values: the bytes as edited.
+  EXPECT_EQ(ReadFileBytes(chart), edited);
+  ExpectLogged({L"Quorbin: LotSize=0.50000000 kept", L"Installation is completed"});
+
+  const std::wstring presetLog = temp / L"Загрузки\\preset.log";
+  const SilentRun preset = RunSilently(install + L" /inputs=preset" + Option(L"log", presetLog));
+  EXPECT_EQ(preset.exitCode, std::optional<DWORD>(0));
+  EXPECT_EQ(preset.standardError, "");
+  EXPECT_EQ(ReadFileBytes(chart), installed);
+  EXPECT_NE(installed.find("\r\nLotSize=0.10000000\r\n"), std::string::npos);
+  EXPECT_EQ(ReadFileBytes(presetLog).find("LotSize=0.50000000"), std::string::npos);
+}
+
 }  // namespace

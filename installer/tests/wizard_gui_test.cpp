@@ -19,6 +19,7 @@
 #include "temp_folder.h"
 #include "terminal_folders.h"
 #include "terminals/data_folders.h"
+#include "toolkit/font.h"
 #include "utf16_text.h"
 #include "win32/system_text.h"
 #include "win32/wide_text.h"
@@ -474,6 +475,82 @@ TEST_F(WizardTest, InstallsThroughTheWindow) {
 
   wizard.Click(id::CloseBtn);
   EXPECT_EQ(wizard.Program().WaitForExit(), std::optional<DWORD>(0));
+}
+
+// A device context with the form's font selected, as MainFormUnit.cpp describes it: a font
+// handle of another process cannot be read here.
+class FormFontDc {
+ public:
+  FormFontDc() : dc_(CreateCompatibleDC(nullptr)), font_(toolkit::MakeFont(L"MS Sans Serif", 11)), selected_(dc_, font_.Get()) {}
+  ~FormFontDc() { DeleteDC(dc_); }
+  FormFontDc(const FormFontDc&) = delete;
+  FormFontDc& operator=(const FormFontDc&) = delete;
+
+  HDC Get() const { return dc_; }
+
+ private:
+  HDC dc_;
+  win32::GdiObject font_;
+  toolkit::SelectedObject selected_;
+};
+
+// The label's text broken into lines at its width, as the label breaks it, within its client
+// rectangle. Call within ASSERT_NO_FATAL_FAILURE.
+void ExpectTextFits(HWND label) {
+  const FormFontDc dc;
+  RECT client;
+  ASSERT_TRUE(GetClientRect(label, &client));
+  const std::wstring text = Text(label);
+  RECT measured{0, 0, client.right, 0};
+  DrawTextW(dc.Get(), text.c_str(), static_cast<int>(text.size()), &measured,
+            DT_CALCRECT | DT_WORDBREAK | DT_CENTER | DT_NOPREFIX);
+  EXPECT_LE(measured.right, client.right) << win32::Utf8FromWide(text);
+  EXPECT_LE(measured.bottom, client.bottom) << win32::Utf8FromWide(text);
+}
+
+// An update through the window keeps what the trader changed in the processor's block, and
+// page 3 says what, in words that fit its label however many inputs there are.
+TEST_F(WizardTest, AnUpdateKeepsTheTradersInputsAndSaysSoOnTheLastPage) {
+  const std::wstring provider = MakeTerminal(temp, L"provider", {{L"p1.chr", ChartProfile("EURUSD")}});
+  const std::wstring processor = MakeTerminal(temp, L"processor", {{L"q1.chr", ChartProfile("GBPUSD")}});
+  const std::wstring chart = processor + L"\\Profiles\\Default\\q1.chr";
+  // Installs through the window, returns page 3's kept inputs and checks they fit.
+  const auto install = [&]() -> std::wstring {
+    WizardSession wizard(exe, temp.Path());
+    wizard.NextToOptions();
+    wizard.PickFolder(id::PickPatchBtn1, {L"provider"});
+    wizard.PickFolder(id::PickPathBtn2, {tempName, L"processor"});
+    wizard.Click(id::NextBtn2);
+    EXPECT_TRUE(WaitUntil([&] { return wizard.PageShown(id::Page3); }))
+        << (wizard.MessageShowing() ? wizard.TakeMessage().text : L"");
+    const HWND label = wizard.Control(id::KeptLabel);
+    EXPECT_NO_FATAL_FAILURE(ExpectTextFits(label));
+    const std::wstring kept = Text(label);
+    wizard.Click(id::CloseBtn);
+    EXPECT_EQ(wizard.Program().WaitForExit(), std::optional<DWORD>(0));
+    return kept;
+  };
+  EXPECT_EQ(install(), L"");
+  ASSERT_NO_FATAL_FAILURE(EditProfile(temp, chart, "LotSize=0.10000000", "LotSize=0.50000000"));
+  const std::string edited = ReadFileBytes(chart);
+
+  EXPECT_EQ(install(), L"Quorbin: LotSize=0.50000000 kept");
+  EXPECT_EQ(ReadFileBytes(chart), edited);
+
+  const struct {
+    const char* preset;
+    const char* traders;
+  } edits[] = {{"PriceDifferencePips=15", "PriceDifferencePips=25"},
+               {"ExpirationHours=1", "ExpirationHours=12"},
+               {"NumberOfTries=10", "NumberOfTries=3"},
+               {"VariousLot=1", "VariousLot=0"}};
+  for (const auto& edit : edits) ASSERT_NO_FATAL_FAILURE(EditProfile(temp, chart, edit.preset, edit.traders));
+  const std::wstring shortened = install();
+  EXPECT_EQ(shortened.rfind(L"Quorbin: PriceDifferencePips=25 kept; Quorbin: ExpirationHours=12 kept; ", 0), 0u)
+      << win32::Utf8FromWide(shortened);
+  ASSERT_GE(shortened.size(), 3u);
+  EXPECT_EQ(shortened.substr(shortened.size() - 3), L"...");
+  EXPECT_NE(ReadFileBytes(chart).find("\r\nVariousLot=0\r\n"), std::string::npos);
 }
 
 }  // namespace
