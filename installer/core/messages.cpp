@@ -146,6 +146,12 @@ std::wstring ExpertNotSeenYet(std::wstring_view expert, std::wstring_view folder
          L"Expert Advisors and in the expert's own properties, and the last lines of the Experts tab";
 }
 
+// Both experts call a library of their own, so both need DLL imports allowed.
+std::wstring StartTerminalForExpert(std::wstring_view expert, std::wstring_view folder) {
+  return L"Start the Meta Trader 4 terminal in " + Quoted(folder) + L", switch on AutoTrading and allow DLL imports for " +
+         std::wstring(expert);
+}
+
 std::wstring TerminalNotRunning(std::wstring_view folder) {
   return L"The Meta Trader 4 terminal in " + Quoted(folder) + L" is not running";
 }

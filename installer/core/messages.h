@@ -74,6 +74,8 @@ std::wstring WaitingForExperts(unsigned seconds);
 std::wstring ExpertRuns(std::wstring_view expert, std::wstring_view folder);
 // Not seen within the watch, with what to check; never a failure of the installation.
 std::wstring ExpertNotSeenYet(std::wstring_view expert, std::wstring_view folder);
+// A terminal the run did not start: what it takes for the expert to run there.
+std::wstring StartTerminalForExpert(std::wstring_view expert, std::wstring_view folder);
 
 // installer.exe /status: each terminal that keeps it from exit 0.
 std::wstring TerminalNotRunning(std::wstring_view folder);
