@@ -33,6 +33,9 @@ class TMainForm : public toolkit::Form {
   static void FillChartList(toolkit::DropDownList& chartList, const installer::Terminal& terminal);
   // Every check of "Next", then the run, on what the page shows.
   installer::InstallOutcome RunInstallation();
+  // On the done page: after a run that started terminals again, watches for their experts until
+  // "Close"; then says per terminal what is left.
+  void ShowWhatIsLeft(bool startedAgain);
 
   toolkit::Button& NextBtn1;
   toolkit::Button& NextBtn2;
@@ -50,6 +53,7 @@ class TMainForm : public toolkit::Form {
   toolkit::Button& StopWaitBtn;
   toolkit::Label& StartedLabel;
   toolkit::Label& KeptLabel;
+  toolkit::Label& WhatIsLeftLabel;
   // Built after this form's window, which owns its window.
   TSelectDirFrm SelectDirFrm;
 };
