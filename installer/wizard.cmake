@@ -36,8 +36,9 @@ target_include_directories(installer PRIVATE ${CMAKE_BINARY_DIR}/generated)
 tessaline_lean_binary(installer)
 if(CMAKE_SIZEOF_VOID_P EQUAL 4)
   tessaline_check_pe(installer_binary installer MACHINE i386)
-  # 430 KB: 420,352 bytes when set (our code 298 KB of it) and 20 KB for the next features.
-  tessaline_check_size(installer_size installer 440320)
+  # 460 KB: 444,928 bytes when set (our code 321 KB of it, the runtime 101 KB); a feature the size
+  # of kept inputs or /status costs 13 KB of our code, so this leaves room for one more.
+  tessaline_check_size(installer_size installer 471040)
   # 110 KB: 101,304 bytes when set; it grows only when code calls more of it (std::to_wstring: 25 KB).
   tessaline_check_runtime_size(installer_runtime_size installer 112640)
 else()

@@ -12,7 +12,7 @@
 #include "core/terminal_layout.h"
 #include "run_notes.h"
 #include "terminals/terminal_closing.h"
-#include "uninstall.h"
+#include "terminal_uninstall.h"
 
 namespace installer {
 

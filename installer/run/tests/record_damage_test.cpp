@@ -21,7 +21,7 @@
 #include "realistic_profile.h"
 #include "root_installation.h"
 #include "run/installation.h"
-#include "run/uninstall.h"
+#include "run/terminal_uninstall.h"
 #include "temp_folder.h"
 
 namespace installer {

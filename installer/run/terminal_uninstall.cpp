@@ -1,4 +1,4 @@
-#include "uninstall.h"
+#include "terminal_uninstall.h"
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
 #pragma once
-// The way back from installations: removes what Tessaline placed in a terminal and puts back what
-// it replaced. Refusals are the caller's, before it calls: a folder that is no terminal
+// One terminal's way back from installations: removes what Tessaline placed in it and puts back
+// what it replaced. Refusals are the caller's, before it calls: a folder that is no terminal
 // (ResolveTerminal), a terminal that runs (TerminalRunsIn).
 
 #include "core/terminal_layout.h"
