@@ -32,6 +32,9 @@ constexpr int kKeptLabelHeight = 30;
 constexpr std::size_t kKeptLabelRoom = 110;
 // Characters of a folder named on the done page: the whole name is in the log.
 constexpr std::size_t kWhatIsLeftFolderRoom = 40;
+// The done page's texts stand under each other from here, as high as they are.
+constexpr int kDonePageTop = 10;
+constexpr int kDonePageGap = 4;
 
 // Within a parent, rows are in keyboard order: "Next" comes first on the options page.
 const FormDescription kMainForm{
@@ -97,6 +100,7 @@ TMainForm::TMainForm()
       StartedLabel(Find<Label>(id::StartedLabel)),
       KeptLabel(Find<Label>(id::KeptLabel)),
       WhatIsLeftLabel(Find<Label>(id::WhatIsLeftLabel)),
+      Label2(Find<Label>(id::Label2)),
       SelectDirFrm(*this) {
   NextBtn1.OnClick = [this] { NextBtn1Click(); };
   NextBtn2.OnClick = [this] { NextBtn2Click(); };
@@ -121,13 +125,14 @@ void TMainForm::NextBtn2Click() {
   StartedLabel.SetText(outcome.startedAgain);
   KeptLabel.SetText(installer::JoinedWithin(outcome.inputsKept, L"; ", kKeptLabelRoom));
   ShowPage(id::Page3);
+  StackDonePage();
   ShowWhatIsLeft(!outcome.startedAgain.empty());
 }
 
 void TMainForm::ShowWhatIsLeft(bool startedAgain) {
   installer::ExpertWatch watch;
   watch.limit = startedAgain ? installer::ExpertWatchLimit() : 0;
-  watch.begins = [this, &watch] { WhatIsLeftLabel.SetText(installer::messages::WaitingForExperts(watch.limit / 1000)); };
+  watch.begins = [this, &watch] { SayWhatIsLeft(installer::messages::WaitingForExperts(watch.limit / 1000)); };
   bool left = false;
   watch.pause = [this, &left](DWORD milliseconds) {
     left = !Application::Pause(milliseconds, CloseBtn);
@@ -136,8 +141,18 @@ void TMainForm::ShowWhatIsLeft(bool startedAgain) {
   const std::vector<installer::TerminalLeft> terminals = installer::WatchTerminalsLeft(
       {{installer::Side::Provider, ProviderPath.Text()}, {installer::Side::Processor, ProcessorPath.Text()}}, watch);
   if (left) return Close();
-  WhatIsLeftLabel.SetText(installer::JoinedWithin(installer::WhatIsLeftLines(terminals, kWhatIsLeftFolderRoom), L"\r\n",
-                                                  std::wstring::npos));
+  SayWhatIsLeft(installer::JoinedWithin(installer::WhatIsLeftOnThePage(terminals, kWhatIsLeftFolderRoom), L"\r\n",
+                                        std::wstring::npos));
+}
+
+void TMainForm::SayWhatIsLeft(const std::wstring& text) {
+  WhatIsLeftLabel.SetText(text);
+  StackDonePage();
+}
+
+void TMainForm::StackDonePage() {
+  toolkit::StackUnderEachOther({&StartedLabel, &Label2, &KeptLabel, &WhatIsLeftLabel, &WarningLabel}, kDonePageTop,
+                               kDonePageGap);
 }
 
 void TMainForm::ShowRefusal(const installer::Refusal& refusal) {

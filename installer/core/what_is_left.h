@@ -1,6 +1,7 @@
 #pragma once
 // What a trader still has to do once an installation is completed, per terminal: start it, check
-// why its expert was not seen, or nothing. The wizard's last page and the log say the same lines.
+// why its expert was not seen, or nothing. The log says it in whole sentences, the wizard's last
+// page in short lines.
 
 #include <cstddef>
 #include <string>
@@ -23,14 +24,15 @@ struct TerminalLeft {
   TerminalAfterRun state = TerminalAfterRun::NotRunning;
 };
 
-inline constexpr std::size_t kWholeFolder = std::wstring_view::npos;
-
 // The text cut to `room` characters by "..." in its middle, so that a folder keeps its drive and
 // its last name; a surrogate pair is never split.
 std::wstring ShortenedInTheMiddle(std::wstring_view text, std::size_t room);
 
-// One sentence per terminal, in the order given, each folder shortened to `folderRoom`.
-std::vector<std::wstring> WhatIsLeftLines(const std::vector<TerminalLeft>& terminals,
-                                          std::size_t folderRoom = kWholeFolder);
+// One whole sentence per terminal, in the order given, for the log.
+std::vector<std::wstring> WhatIsLeftLines(const std::vector<TerminalLeft>& terminals);
+
+// For the done page: one short line per terminal, each folder shortened to `folderRoom`, then what
+// to check said once when some expert was not seen.
+std::vector<std::wstring> WhatIsLeftOnThePage(const std::vector<TerminalLeft>& terminals, std::size_t folderRoom);
 
 }  // namespace installer

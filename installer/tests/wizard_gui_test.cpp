@@ -528,7 +528,7 @@ class DonePageTest : public WizardTest {
   // What the page says the terminals have left, each folder as the page shortens it.
   static std::wstring Lines(const std::vector<installer::TerminalLeft>& terminals) {
     std::wstring lines;
-    for (const std::wstring& line : installer::WhatIsLeftLines(terminals, 40)) {
+    for (const std::wstring& line : installer::WhatIsLeftOnThePage(terminals, 40)) {
       lines += (lines.empty() ? L"" : L"\r\n") + line;
     }
     return lines;

@@ -44,7 +44,7 @@ TEST(WhatIsLeft, ShortenedInTheMiddleNeverSplitsASurrogatePair) {
   }
 }
 
-// Which sentence each terminal gets, for each expert: the folder as shortened, or whole.
+// Which whole sentence each terminal gets in the log, for each expert, its folder whole.
 TEST(WhatIsLeft, EachTerminalGetsTheSentenceOfItsState) {
   const std::wstring longFolder = L"D:\\Terminals\\" + std::wstring(60, L'x') + L"\\Provider";
   const std::wstring shortFolder = L"D:\\Processor";
@@ -52,13 +52,6 @@ TEST(WhatIsLeft, EachTerminalGetsTheSentenceOfItsState) {
                                             {Side::Processor, shortFolder, TerminalAfterRun::ExpertRuns},
                                             {Side::Processor, longFolder, TerminalAfterRun::ExpertNotSeen},
                                             {Side::Provider, shortFolder, TerminalAfterRun::ExpertNotSeen}};
-  const std::wstring shortened = ShortenedInTheMiddle(longFolder, 30);
-  EXPECT_EQ(shortened, L"D:\\Terminals\\...xxxxx\\Provider");
-  EXPECT_EQ(WhatIsLeftLines(terminals, 30),
-            (std::vector<std::wstring>{messages::StartTerminalForExpert(L"Vantrel", shortened),
-                                       messages::ExpertRuns(L"Quorbin", shortFolder),
-                                       messages::ExpertNotSeenYet(L"Quorbin", shortened),
-                                       messages::ExpertNotSeenYet(L"Vantrel", shortFolder)}));
   EXPECT_EQ(WhatIsLeftLines(terminals),
             (std::vector<std::wstring>{messages::StartTerminalForExpert(L"Vantrel", longFolder),
                                        messages::ExpertRuns(L"Quorbin", shortFolder),
@@ -67,6 +60,36 @@ TEST(WhatIsLeft, EachTerminalGetsTheSentenceOfItsState) {
   EXPECT_EQ(messages::StartTerminalForExpert(L"Quorbin", shortFolder),
             L"Start the Meta Trader 4 terminal in \"D:\\Processor\", switch on AutoTrading and allow DLL imports for Quorbin");
   EXPECT_TRUE(WhatIsLeftLines({}).empty());
+}
+
+// The page: short lines with folders shortened, and what to check once, last, only when some
+// expert was not seen.
+TEST(WhatIsLeft, ThePageSaysShortLinesAndTheChecksOnce) {
+  const std::wstring longFolder = L"D:\\Terminals\\" + std::wstring(60, L'x') + L"\\Provider";
+  const std::wstring shortened = L"D:\\Terminals\\...xxxxx\\Provider";
+  ASSERT_EQ(ShortenedInTheMiddle(longFolder, 30), shortened);
+  const std::wstring checks = messages::ExpertsNotSeenChecks();
+  const struct {
+    std::vector<TerminalLeft> terminals;
+    std::vector<std::wstring> lines;
+  } cases[] = {
+      {{{Side::Provider, longFolder, TerminalAfterRun::NotRunning},
+        {Side::Processor, L"D:\\P", TerminalAfterRun::ExpertRuns}},
+       {L"Start the terminal in \"" + shortened + L"\", switch on AutoTrading and allow DLL imports",
+        L"Quorbin runs in \"D:\\P\""}},
+      {{{Side::Provider, longFolder, TerminalAfterRun::ExpertNotSeen},
+        {Side::Processor, L"D:\\P", TerminalAfterRun::ExpertNotSeen}},
+       {L"Vantrel not seen yet in \"" + shortened + L"\"", L"Quorbin not seen yet in \"D:\\P\"", checks}},
+      {{{Side::Processor, L"D:\\P", TerminalAfterRun::ExpertRuns},
+        {Side::Provider, L"D:\\V", TerminalAfterRun::ExpertNotSeen}},
+       {L"Quorbin runs in \"D:\\P\"", L"Vantrel not seen yet in \"D:\\V\"", checks}},
+      {{}, {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(WhatIsLeftOnThePage(c.terminals, 30), c.lines);
+  EXPECT_EQ(checks,
+            L"Where an expert is not seen yet, check that AutoTrading is on, that \"Allow DLL imports\" is checked in "
+            L"Tools \u2192 Options \u2192 Expert Advisors and in the expert's own properties, and the last lines of the "
+            L"Experts tab");
 }
 
 }  // namespace
