@@ -9,6 +9,8 @@
 #include "programs_entry/registration.h"
 #include "resources/control_ids.h"
 #include "run/installation.h"
+#include "command_line/experts_seen.h"
+#include "core/what_is_left.h"
 #include "single_run.h"
 #include "speed_button.h"
 #include "terminals/chart_listing.h"
@@ -28,6 +30,11 @@ constexpr FontSpec kArial19Blue{L"Arial", 19, RGB(0, 0, 255)};
 // Two lines of the form's font: the kept inputs are cut to what they hold.
 constexpr int kKeptLabelHeight = 30;
 constexpr std::size_t kKeptLabelRoom = 110;
+// Characters of a folder named on the done page: the whole name is in the log.
+constexpr std::size_t kWhatIsLeftFolderRoom = 40;
+// The done page's texts stand under each other from here, as high as they are.
+constexpr int kDonePageTop = 10;
+constexpr int kDonePageGap = 4;
 
 // Within a parent, rows are in keyboard order: "Next" comes first on the options page.
 const FormDescription kMainForm{
@@ -69,6 +76,7 @@ const FormDescription kMainForm{
     {id::CloseBtn,      "CloseBtn",      Kind::Button,       id::Page3,    319, 237, 75,   25, L"Close"},
     {id::KeptLabel,     "KeptLabel",     Kind::Label,        id::Page3,    10,  150, 376,  kKeptLabelHeight, L""},
     {id::WarningLabel,  "WarningLabel",  Kind::Label,        id::Page3,    10,  182, 376,  50, L""},
+    {id::WhatIsLeftLabel, "WhatIsLeftLabel", Kind::Label,    id::Page3,    10,  182, 376,  52, L""},
 }};
 
 }  // namespace
@@ -91,6 +99,8 @@ TMainForm::TMainForm()
       StopWaitBtn(Find<Button>(id::StopWaitBtn)),
       StartedLabel(Find<Label>(id::StartedLabel)),
       KeptLabel(Find<Label>(id::KeptLabel)),
+      WhatIsLeftLabel(Find<Label>(id::WhatIsLeftLabel)),
+      Label2(Find<Label>(id::Label2)),
       SelectDirFrm(*this) {
   NextBtn1.OnClick = [this] { NextBtn1Click(); };
   NextBtn2.OnClick = [this] { NextBtn2Click(); };
@@ -115,6 +125,34 @@ void TMainForm::NextBtn2Click() {
   StartedLabel.SetText(outcome.startedAgain);
   KeptLabel.SetText(installer::JoinedWithin(outcome.inputsKept, L"; ", kKeptLabelRoom));
   ShowPage(id::Page3);
+  StackDonePage();
+  ShowWhatIsLeft(!outcome.startedAgain.empty());
+}
+
+void TMainForm::ShowWhatIsLeft(bool startedAgain) {
+  installer::ExpertWatch watch;
+  watch.limit = startedAgain ? installer::ExpertWatchLimit() : 0;
+  watch.begins = [this, &watch] { SayWhatIsLeft(installer::messages::WaitingForExperts(watch.limit / 1000)); };
+  bool left = false;
+  watch.pause = [this, &left](DWORD milliseconds) {
+    left = !Application::Pause(milliseconds, CloseBtn);
+    return !left;
+  };
+  const std::vector<installer::TerminalLeft> terminals = installer::WatchTerminalsLeft(
+      {{installer::Side::Provider, ProviderPath.Text()}, {installer::Side::Processor, ProcessorPath.Text()}}, watch);
+  if (left) return Close();
+  SayWhatIsLeft(installer::JoinedWithin(installer::WhatIsLeftOnThePage(terminals, kWhatIsLeftFolderRoom), L"\r\n",
+                                        std::wstring::npos));
+}
+
+void TMainForm::SayWhatIsLeft(const std::wstring& text) {
+  WhatIsLeftLabel.SetText(text);
+  StackDonePage();
+}
+
+void TMainForm::StackDonePage() {
+  toolkit::StackUnderEachOther({&StartedLabel, &Label2, &KeptLabel, &WhatIsLeftLabel, &WarningLabel}, kDonePageTop,
+                               kDonePageGap);
 }
 
 void TMainForm::ShowRefusal(const installer::Refusal& refusal) {

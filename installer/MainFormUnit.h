@@ -33,6 +33,12 @@ class TMainForm : public toolkit::Form {
   static void FillChartList(toolkit::DropDownList& chartList, const installer::Terminal& terminal);
   // Every check of "Next", then the run, on what the page shows.
   installer::InstallOutcome RunInstallation();
+  // On the done page: after a run that started terminals again, watches for their experts until
+  // "Close"; then says per terminal what is left.
+  void ShowWhatIsLeft(bool startedAgain);
+  void SayWhatIsLeft(const std::wstring& text);
+  // The done page's texts under each other at their heights, so that none hides another.
+  void StackDonePage();
 
   toolkit::Button& NextBtn1;
   toolkit::Button& NextBtn2;
@@ -50,6 +56,8 @@ class TMainForm : public toolkit::Form {
   toolkit::Button& StopWaitBtn;
   toolkit::Label& StartedLabel;
   toolkit::Label& KeptLabel;
+  toolkit::Label& WhatIsLeftLabel;
+  toolkit::Label& Label2;
   // Built after this form's window, which owns its window.
   TSelectDirFrm SelectDirFrm;
 };

@@ -9,6 +9,7 @@ add_executable(installer WIN32
   command_line/terminal_list.cpp
   command_line/terminal_status.cpp
   command_line/experts_seen.cpp
+  command_line/expert_watch_limit.cpp
   command_line/silent_install.cpp
   command_line/uninstall_run.cpp
   programs_entry/registration.cpp

@@ -1,5 +1,5 @@
 #pragma once
-// After a silent installation that started terminals again: whether their experts now run.
+// After a silent installation: whether the experts now run, and what is left to do.
 
 #include <windows.h>
 
@@ -9,9 +9,14 @@
 
 namespace installer {
 
-// Watches the command line's two terminals that run now (the run started them again) up to
-// `limit` for their experts: what it waits for and each terminal's outcome on standard error as
-// it comes, the outcomes in the log. Never changes the run's outcome.
-void WatchExpertsStartedAgain(const CommandLine& commandLine, RunLog& log, DWORD limit = kExpertWatchLimit);
+// How long the watch after a run lasts: kExpertWatchLimit. installer.exe's test twin takes it
+// from its environment, so that tests need not wait a minute.
+DWORD ExpertWatchLimit();
+
+// When the run started terminals again, watches the command line's two terminals that run now up
+// to `limit` for their experts: what it waits for and each terminal's outcome on standard error as
+// it comes. Then the log says what is left for each terminal, folders whole. Never changes the
+// run's outcome.
+void TellWhatIsLeft(const CommandLine& commandLine, bool startedAgain, RunLog& log, DWORD limit);
 
 }  // namespace installer

@@ -72,7 +72,7 @@ int InstallSilently(const CommandLine& commandLine, const std::wstring& executab
   for (const std::wstring& kept : outcome.inputsKept) TellStandardError(kept);
   tellStartedAgain();
   log->Note(messages::InstallationCompleted());
-  if (!outcome.startedAgain.empty()) WatchExpertsStartedAgain(commandLine, *log);
+  TellWhatIsLeft(commandLine, !outcome.startedAgain.empty(), *log, ExpertWatchLimit());
   return kSucceeded;
 }
 

@@ -140,11 +140,38 @@ std::wstring ExpertRuns(std::wstring_view expert, std::wstring_view folder) {
   return std::wstring(expert) + L" runs in the Meta Trader 4 terminal in " + Quoted(folder);
 }
 
+namespace {
+
+constexpr std::wstring_view kNotSeenChecks =
+    L"check that AutoTrading is on, that \"Allow DLL imports\" is checked in Tools \u2192 Options \u2192 "
+    L"Expert Advisors and in the expert's own properties, and the last lines of the Experts tab";
+
+}  // namespace
+
 std::wstring ExpertNotSeenYet(std::wstring_view expert, std::wstring_view folder) {
   return std::wstring(expert) + L" was not seen running yet in the Meta Trader 4 terminal in " + Quoted(folder) +
-         L": check that AutoTrading is on, that \"Allow DLL imports\" is checked in Tools \u2192 Options \u2192 "
-         L"Expert Advisors and in the expert's own properties, and the last lines of the Experts tab";
+         L": " + std::wstring(kNotSeenChecks);
 }
+
+// Both experts call a library of their own, so both need DLL imports allowed.
+std::wstring StartTerminalForExpert(std::wstring_view expert, std::wstring_view folder) {
+  return L"Start the Meta Trader 4 terminal in " + Quoted(folder) + L", switch on AutoTrading and allow DLL imports for " +
+         std::wstring(expert);
+}
+
+std::wstring ExpertRunsBriefly(std::wstring_view expert, std::wstring_view folder) {
+  return std::wstring(expert) + L" runs in " + Quoted(folder);
+}
+
+std::wstring ExpertNotSeenYetBriefly(std::wstring_view expert, std::wstring_view folder) {
+  return std::wstring(expert) + L" not seen yet in " + Quoted(folder);
+}
+
+std::wstring StartTerminalBriefly(std::wstring_view folder) {
+  return L"Start the terminal in " + Quoted(folder) + L", switch on AutoTrading and allow DLL imports";
+}
+
+std::wstring ExpertsNotSeenChecks() { return L"Where an expert is not seen yet, " + std::wstring(kNotSeenChecks); }
 
 std::wstring TerminalNotRunning(std::wstring_view folder) {
   return L"The Meta Trader 4 terminal in " + Quoted(folder) + L" is not running";

@@ -74,6 +74,14 @@ std::wstring WaitingForExperts(unsigned seconds);
 std::wstring ExpertRuns(std::wstring_view expert, std::wstring_view folder);
 // Not seen within the watch, with what to check; never a failure of the installation.
 std::wstring ExpertNotSeenYet(std::wstring_view expert, std::wstring_view folder);
+// A terminal the run did not start: what it takes for the expert to run there.
+std::wstring StartTerminalForExpert(std::wstring_view expert, std::wstring_view folder);
+// The same three on the done page, short enough for two terminals and one advice to fit it.
+std::wstring ExpertRunsBriefly(std::wstring_view expert, std::wstring_view folder);
+std::wstring ExpertNotSeenYetBriefly(std::wstring_view expert, std::wstring_view folder);
+std::wstring StartTerminalBriefly(std::wstring_view folder);
+// Said once below the short lines when some expert was not seen.
+std::wstring ExpertsNotSeenChecks();
 
 // installer.exe /status: each terminal that keeps it from exit 0.
 std::wstring TerminalNotRunning(std::wstring_view folder);

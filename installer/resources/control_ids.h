@@ -32,6 +32,7 @@ constexpr int CloseBtn = 141;
 constexpr int WarningLabel = 142;  // what an installation left out; empty when nothing
 constexpr int StartedLabel = 143;  // the terminals closed for the run and started again
 constexpr int KeptLabel = 144;  // the trader's inputs the new blocks kept; empty when none
+constexpr int WhatIsLeftLabel = 145;  // per terminal, what the trader still has to do
 }  // namespace MainFormIds
 
 namespace SelectDirFrmIds {

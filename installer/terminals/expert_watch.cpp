@@ -5,6 +5,8 @@
 #include "core/expert_names.h"
 #include "core/messages.h"
 #include "expert_presence.h"
+#include "running_programs.h"
+#include "terminal_resolution.h"
 
 namespace installer {
 
@@ -14,6 +16,7 @@ std::vector<ExpertSighting> WatchExperts(const std::vector<WatchedTerminal>& ter
   const auto tell = [&watch](const ExpertSighting& sighting) {
     if (watch.settled) watch.settled(sighting);
   };
+  if (watch.begins && !terminals.empty() && watch.limit > 0) watch.begins();
   const DWORD start = GetTickCount();
   for (std::size_t waiting = terminals.size(); waiting > 0;) {
     for (std::size_t i = 0; i < terminals.size(); ++i) {
@@ -35,6 +38,29 @@ std::vector<ExpertSighting> WatchExperts(const std::vector<WatchedTerminal>& ter
     if (!sighting.seen) tell(sighting);
   }
   return sightings;
+}
+
+std::vector<TerminalLeft> WatchTerminalsLeft(const std::vector<std::pair<Side, std::wstring>>& chosenFolders,
+                                             const ExpertWatch& watch) {
+  std::vector<TerminalLeft> left;
+  std::vector<WatchedTerminal> watched;
+  std::vector<std::size_t> watchedAt;
+  for (const auto& [side, folder] : chosenFolders) {
+    std::optional<Terminal> terminal = ResolveTerminal(folder);
+    const std::wstring named = terminal ? terminal->installationFolder : folder;
+    if (terminal && TerminalRunsIn(terminal->installationFolder)) {
+      watchedAt.push_back(left.size());
+      watched.push_back({std::move(*terminal), side});
+      left.push_back({side, named, TerminalAfterRun::ExpertNotSeen});
+    } else {
+      left.push_back({side, named, TerminalAfterRun::NotRunning});
+    }
+  }
+  const std::vector<ExpertSighting> sightings = WatchExperts(watched, watch);
+  for (std::size_t i = 0; i < sightings.size(); ++i) {
+    if (sightings[i].seen) left[watchedAt[i]].state = TerminalAfterRun::ExpertRuns;
+  }
+  return left;
 }
 
 std::wstring SightingText(const ExpertSighting& sighting) {

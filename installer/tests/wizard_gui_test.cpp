@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "core/expert_block.h"
+#include "core/messages.h"
+#include "core/what_is_left.h"
 #include "folder_files.h"
 #include "handles.h"
 #include "installation_checks.h"
@@ -19,6 +21,7 @@
 #include "temp_folder.h"
 #include "terminal_folders.h"
 #include "terminals/data_folders.h"
+#include "terminals/running_programs.h"
 #include "toolkit/font.h"
 #include "utf16_text.h"
 #include "win32/system_text.h"
@@ -551,6 +554,176 @@ TEST_F(WizardTest, AnUpdateKeepsTheTradersInputsAndSaysSoOnTheLastPage) {
   ASSERT_GE(shortened.size(), 3u);
   EXPECT_EQ(shortened.substr(shortened.size() - 3), L"...");
   EXPECT_NE(ReadFileBytes(chart).find("\r\nVariousLot=0\r\n"), std::string::npos);
+// The done page's texts, read across processes, as a user reads them.
+class DonePageTest : public WizardTest {
+ protected:
+  // Folders long enough to be shortened on the page.
+  const std::wstring longName = L"A broker's Meta Trader 4 terminal kept in a folder with a very long name";
+  std::wstring Provider() const { return temp / (longName + L" (signal provider)"); }
+  std::wstring Processor() const { return temp / (longName + L" (signal processor)"); }
+
+  void SetUp() override {
+    MakeTerminal(temp, LastName(Provider()), {{L"p1.chr", ChartProfile("EURUSD")}});
+    MakeTerminal(temp, LastName(Processor()), {{L"q1.chr", ChartProfile("GBPUSD")}});
+  }
+
+  // Terminals started again belong to no test object: whatever they are, they end here.
+  void TearDown() override {
+    SetEnvironmentVariableW(L"TESSALINE_WATCH_LIMIT_MS", nullptr);
+    for (const std::wstring& folder : {Provider(), Processor()}) {
+      for (const installer::RunningTerminalProcess& found : installer::TerminalsRunningIn(folder)) {
+        const UniqueHandle process(OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, found.processId));
+        if (!process) continue;
+        TerminateProcess(process.Get(), 1);
+        WaitForSingleObject(process.Get(), 5000);
+      }
+    }
+  }
+
+  // A terminal that closes when asked, loading `library` at each start when it is there.
+  TerminalActing Acting(const std::wstring& library) const {
+    TerminalActing acting;
+    acting.record = temp / L"starts.txt";
+    acting.library = library;
+    return acting;
+  }
+
+  void InstallThroughTheWindow(WizardSession& wizard, int closeQuestions) const {
+    wizard.NextToOptions();
+    wizard.PickFolder(id::PickPatchBtn1, {LastName(Provider())});
+    wizard.PickFolder(id::PickPathBtn2, {tempName, LastName(Processor())});
+    ASSERT_EQ(Text(wizard.Control(id::ProcessorPath)), Processor());
+    wizard.Click(id::NextBtn2);
+    for (int i = 0; i < closeQuestions; ++i) wizard.Answer(true);
+    ASSERT_TRUE(WaitUntil([&] { return wizard.PageShown(id::Page3); }))
+        << (wizard.MessageShowing() ? wizard.TakeMessage().text : L"");
+  }
+
+  // What the page says the terminals have left, each folder as the page shortens it.
+  static std::wstring Lines(const std::vector<installer::TerminalLeft>& terminals) {
+    std::wstring lines;
+    for (const std::wstring& line : installer::WhatIsLeftOnThePage(terminals, 40)) {
+      lines += (lines.empty() ? L"" : L"\r\n") + line;
+    }
+    return lines;
+  }
+
+  // Every control of the page lies inside it, and each label's text, wrapped as the label wraps
+  // it in its font, needs no more height than the label has; labels with text do not overlap.
+  static void ExpectPageFits(const WizardSession& wizard) {
+    const HWND page = wizard.Control(id::Page3);
+    const RECT pageBox = ClientRect(page);
+    const win32::GdiObject formFont = toolkit::MakeFont(L"MS Sans Serif", 11);
+    const win32::GdiObject arial19 = toolkit::MakeFont(L"Arial", 19);
+    const struct {
+      int id;
+      HFONT font;
+    } labels[] = {{id::StartedLabel, toolkit::FontOf(formFont)}, {id::Label2, toolkit::FontOf(arial19)},
+                  {id::KeptLabel, toolkit::FontOf(formFont)},    {id::WhatIsLeftLabel, toolkit::FontOf(formFont)},
+                  {id::WarningLabel, toolkit::FontOf(formFont)}};
+    const auto boxInPage = [page](HWND control) {
+      RECT box = ScreenRect(control);
+      MapWindowPoints(nullptr, page, reinterpret_cast<POINT*>(&box), 2);
+      return box;
+    };
+    std::vector<RECT> texts;
+    const HDC dc = GetDC(nullptr);
+    for (const auto& label : labels) {
+      const HWND control = wizard.Control(label.id);
+      const RECT box = boxInPage(control);
+      EXPECT_TRUE(box.left >= 0 && box.top >= 0 && box.right <= pageBox.right && box.bottom <= pageBox.bottom)
+          << "control " << label.id;
+      const std::wstring text = Text(control);
+      if (text.empty()) continue;
+      const HGDIOBJ before = SelectObject(dc, label.font);
+      RECT needed{0, 0, box.right - box.left, 0};
+      DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &needed,
+                DT_CENTER | DT_WORDBREAK | DT_NOPREFIX | DT_CALCRECT);
+      SelectObject(dc, before);
+      EXPECT_LE(needed.bottom, box.bottom - box.top) << "control " << label.id << ": " << win32::Utf8FromWide(text);
+      EXPECT_LE(needed.right, box.right - box.left) << "control " << label.id;
+      for (const RECT& other : texts) {
+        RECT both;
+        EXPECT_FALSE(IntersectRect(&both, &box, &other)) << "control " << label.id << " overlaps another text";
+      }
+      texts.push_back(box);
+    }
+    ReleaseDC(nullptr, dc);
+    const RECT close = boxInPage(wizard.Control(id::CloseBtn));
+    EXPECT_TRUE(close.left >= 0 && close.top >= 0 && close.right <= pageBox.right && close.bottom <= pageBox.bottom);
+    for (const RECT& text : texts) {
+      RECT both;
+      EXPECT_FALSE(IntersectRect(&both, &close, &text)) << "a text lies under Close";
+    }
+  }
+};
+
+// Terminals that were closed throughout: each is to be started, with AutoTrading and DLL imports
+// for its expert; nothing is watched.
+TEST_F(DonePageTest, TerminalsNotRunningAreToBeStartedWithTheirExpertsAllowed) {
+  WizardSession wizard(exe, temp.Path());
+  ASSERT_NO_FATAL_FAILURE(InstallThroughTheWindow(wizard, 0));
+  using installer::TerminalAfterRun;
+  EXPECT_EQ(Text(wizard.Control(id::WhatIsLeftLabel)),
+            Lines({{installer::Side::Provider, Provider(), TerminalAfterRun::NotRunning},
+                   {installer::Side::Processor, Processor(), TerminalAfterRun::NotRunning}}));
+  EXPECT_NE(Text(wizard.Control(id::WhatIsLeftLabel)).find(L"... (signal processor)\", switch on AutoTrading"),
+            std::wstring::npos);
+  ExpectPageFits(wizard);
+  wizard.Click(id::CloseBtn);
+  EXPECT_EQ(wizard.Program().WaitForExit(), std::optional<DWORD>(0));
+}
+
+// Both terminals closed for the run and started again: the processor loads its expert's library
+// from its own folder and runs; the provider loads nothing and gets the advice. The test twin
+// watches for 4 seconds.
+TEST_F(DonePageTest, TerminalsStartedAgainAreWatchedRunsOrTheAdvice) {
+  SetEnvironmentVariableW(L"TESSALINE_WATCH_LIMIT_MS", L"4000");
+  const std::wstring twin = temp / L"package\\installer.exe";
+  ASSERT_TRUE(CopyFileW(L"" INSTALLER_TWIN_EXE, twin.c_str(), FALSE));
+  const RunningTerminal provider(Provider(), Acting(L""));
+  const RunningTerminal processor(Processor(), Acting(Processor() + L"\\experts\\Libraries\\Quorbin.dll"));
+  WizardSession wizard(twin, temp.Path());
+  ASSERT_NO_FATAL_FAILURE(InstallThroughTheWindow(wizard, 2));
+  const HWND left = wizard.Control(id::WhatIsLeftLabel);
+  EXPECT_TRUE(WaitUntil([&] { return Text(left) == installer::messages::WaitingForExperts(4); }, Milliseconds{3000}));
+  using installer::TerminalAfterRun;
+  const std::wstring expected = Lines({{installer::Side::Provider, Provider(), TerminalAfterRun::ExpertNotSeen},
+                                       {installer::Side::Processor, Processor(), TerminalAfterRun::ExpertRuns}});
+  ASSERT_TRUE(WaitUntil([&] { return Text(left) == expected; }, Milliseconds{20000})) << win32::Utf8FromWide(Text(left));
+  EXPECT_EQ(wizard.Focused(), wizard.Control(id::CloseBtn));
+  wizard.Click(id::CloseBtn);
+  EXPECT_EQ(wizard.Program().WaitForExit(), std::optional<DWORD>(0));
+}
+
+// The same, neither expert seen: the longest the page gets still fits, the terminals started
+// again above it included.
+TEST_F(DonePageTest, TwoAdvicesFitThePage) {
+  SetEnvironmentVariableW(L"TESSALINE_WATCH_LIMIT_MS", L"1000");
+  const std::wstring twin = temp / L"package\\installer.exe";
+  ASSERT_TRUE(CopyFileW(L"" INSTALLER_TWIN_EXE, twin.c_str(), FALSE));
+  const RunningTerminal provider(Provider(), Acting(L""));
+  const RunningTerminal processor(Processor(), Acting(L""));
+  WizardSession wizard(twin, temp.Path());
+  ASSERT_NO_FATAL_FAILURE(InstallThroughTheWindow(wizard, 2));
+  using installer::TerminalAfterRun;
+  const std::wstring expected = Lines({{installer::Side::Provider, Provider(), TerminalAfterRun::ExpertNotSeen},
+                                       {installer::Side::Processor, Processor(), TerminalAfterRun::ExpertNotSeen}});
+  const HWND left = wizard.Control(id::WhatIsLeftLabel);
+  ASSERT_TRUE(WaitUntil([&] { return Text(left) == expected; }, Milliseconds{20000})) << win32::Utf8FromWide(Text(left));
+  ExpectPageFits(wizard);
+}
+
+// "Close" during the watch leaves at once: the shipped minute is not waited out.
+TEST_F(DonePageTest, CloseDuringTheWatchEndsTheProgram) {
+  const RunningTerminal processor(Processor(), Acting(L""));
+  WizardSession wizard(exe, temp.Path());
+  ASSERT_NO_FATAL_FAILURE(InstallThroughTheWindow(wizard, 1));
+  const HWND left = wizard.Control(id::WhatIsLeftLabel);
+  ASSERT_TRUE(WaitUntil([&] { return Text(left) == installer::messages::WaitingForExperts(60); }, Milliseconds{5000}));
+  ExpectPageFits(wizard);
+  wizard.Click(id::CloseBtn);
+  EXPECT_EQ(wizard.Program().WaitForExit(Milliseconds{10000}), std::optional<DWORD>(0));
 }
 
 }  // namespace

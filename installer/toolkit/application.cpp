@@ -4,6 +4,7 @@
 
 #include "button.h"
 #include "form.h"
+#include "win32/unique_handle.h"
 #include "win32/wide_text.h"
 
 namespace toolkit {
@@ -81,6 +82,17 @@ int Application::Run(Form& mainForm) {
 bool Application::WaitFor(HANDLE object, DWORD milliseconds) { return Wait(object, milliseconds, nullptr); }
 
 bool Application::WaitFor(HANDLE object, Button& stop) { return Wait(object, INFINITE, &stop); }
+
+bool Application::Pause(DWORD milliseconds, Button& stop) {
+  const win32::KernelHandle timer(CreateWaitableTimerW(nullptr, TRUE, nullptr));
+  LARGE_INTEGER due;
+  due.QuadPart = -10000LL * milliseconds;  // relative, in 100 ns
+  if (!timer || !SetWaitableTimer(timer.Get(), &due, 0, nullptr, nullptr, FALSE)) {
+    Sleep(milliseconds);
+    return true;
+  }
+  return Wait(timer.Get(), INFINITE, &stop);
+}
 
 bool Application::Wait(HANDLE object, DWORD milliseconds, Button* stop) {
   const HWND main = Shared().mainWindow;

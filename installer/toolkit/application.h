@@ -53,6 +53,8 @@ class Application {
   // Waits for the object with no time limit while the windows keep painting and only `stop`
   // takes input; true when it was signalled, false when `stop` was clicked or the program quit.
   static bool WaitFor(HANDLE object, Button& stop);
+  // Lets the milliseconds pass the same way; false when `stop` was clicked or the program quit first.
+  static bool Pause(DWORD milliseconds, Button& stop);
 
   // Keyboard navigation for the toolkit's forms, then the usual translation and dispatch.
   static void ProcessMessage(MSG& message);

@@ -28,6 +28,21 @@ class SelectedObject {
   HGDIOBJ previous_;
 };
 
+// GetDC ... ReleaseDC, for measuring outside painting.
+class WindowDc {
+ public:
+  explicit WindowDc(HWND window) : window_(window), dc_(GetDC(window)) {}
+  ~WindowDc() { ReleaseDC(window_, dc_); }
+  WindowDc(const WindowDc&) = delete;
+  WindowDc& operator=(const WindowDc&) = delete;
+
+  HDC Dc() const { return dc_; }
+
+ private:
+  HWND window_;
+  HDC dc_;
+};
+
 // BeginPaint ... EndPaint.
 class PaintScope {
  public:

@@ -8,6 +8,15 @@ namespace {
 
 constexpr const wchar_t* kLabelClass = L"TessalineLabel";
 
+constexpr UINT kTextFormat = DT_CENTER | DT_WORDBREAK | DT_NOPREFIX;
+
+// The height of the text wrapped at `width` in the font selected into dc.
+int WrappedHeight(HDC dc, const std::wstring& text, int width) {
+  RECT measured{0, 0, width, 0};
+  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &measured, kTextFormat | DT_CALCRECT);
+  return measured.bottom - measured.top;
+}
+
 // The text colour lives in the own slot: kDefaultColor for the system's window text colour.
 void PaintLabel(HWND window) {
   PaintScope paint(window);
@@ -19,10 +28,8 @@ void PaintLabel(HWND window) {
   SetTextColor(dc, color == kDefaultColor ? GetSysColor(COLOR_WINDOWTEXT) : color);
   SetBkMode(dc, TRANSPARENT);
   const std::wstring text = WindowText(window);
-  const UINT format = DT_CENTER | DT_WORDBREAK | DT_NOPREFIX;
-  RECT measured{0, 0, client.right, 0};
-  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &measured, format | DT_CALCRECT);
-  const int height = measured.bottom - measured.top;
+  const UINT format = kTextFormat;
+  const int height = WrappedHeight(dc, text, client.right);
   RECT box{0, (client.bottom - height) / 2, client.right, 0};
   box.bottom = box.top + height;
   DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box, format);
@@ -56,6 +63,27 @@ std::unique_ptr<Control> Label::Create(const ControlRow& row, HWND parent, HFONT
   const HWND window = CreateControlWindow(row, parent, font, kLabelClass, 0, 0, RowBox(row, parent));
   if (row.font.color != kDefaultColor) SetWindowLongPtrW(window, kOwnSlot, static_cast<LONG_PTR>(row.font.color));
   return std::make_unique<Label>(window, row);
+}
+
+int Label::TextHeight() const {
+  const std::wstring text = Text();
+  if (text.empty()) return 0;
+  RECT client;
+  GetClientRect(Handle(), &client);
+  const WindowDc dc(Handle());
+  SelectedObject font(dc.Dc(), StoredFont(Handle()));
+  return WrappedHeight(dc.Dc(), text, client.right);
+}
+
+void StackUnderEachOther(std::initializer_list<Label*> labels, int top, int gap) {
+  for (Label* label : labels) {
+    const int height = label->TextHeight();
+    RECT box;
+    GetWindowRect(label->Handle(), &box);
+    MapWindowPoints(nullptr, GetParent(label->Handle()), reinterpret_cast<POINT*>(&box), 2);
+    SetWindowPos(label->Handle(), nullptr, box.left, top, box.right - box.left, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    if (height > 0) top += height + gap;
+  }
 }
 
 }  // namespace toolkit

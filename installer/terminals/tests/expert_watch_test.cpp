@@ -98,5 +98,34 @@ TEST_F(ExpertWatchTest, EndsAtOnceWhenEveryExpertIsSeenOrTheFrontEndStopsWaiting
   EXPECT_EQ(pauses, 1u);
 }
 
+// A terminal that does not run is left to start and never watched; one that runs is watched and
+// told seen or not; each named by its installation folder, in the order chosen.
+TEST_F(ExpertWatchTest, TerminalsLeftAreToStartOrWatched) {
+  const Terminal stopped = ClassicTerminal(temp / L"MT4 C");
+  temp.MakeFolder(stopped.LibrariesFolder().substr(temp.Path().size() + 1));
+  std::size_t begun = 0;
+  ExpertWatch watch;
+  watch.limit = 600;
+  watch.poll = 100;
+  watch.begins = [&begun] { ++begun; };
+  const std::vector<TerminalLeft> left = WatchTerminalsLeft(
+      {{Side::Provider, stopped.installationFolder}, {Side::Processor, processor.installationFolder},
+       {Side::Provider, provider.installationFolder}},
+      watch);
+  ASSERT_EQ(left.size(), 3u);
+  EXPECT_EQ(left[0].folder, stopped.installationFolder);
+  EXPECT_EQ(left[0].state, TerminalAfterRun::NotRunning);
+  EXPECT_EQ(left[1].state, TerminalAfterRun::ExpertNotSeen);
+  EXPECT_EQ(left[1].side, Side::Processor);
+  EXPECT_EQ(left[2].state, TerminalAfterRun::ExpertRuns);
+  EXPECT_EQ(begun, 1u);
+
+  // Nothing runs: nothing to wait for.
+  const std::vector<TerminalLeft> none = WatchTerminalsLeft({{Side::Processor, stopped.installationFolder}}, watch);
+  ASSERT_EQ(none.size(), 1u);
+  EXPECT_EQ(none[0].state, TerminalAfterRun::NotRunning);
+  EXPECT_EQ(begun, 1u);
+}
+
 }  // namespace
 }  // namespace installer

@@ -1,0 +1,7 @@
+#include "experts_seen.h"
+
+namespace installer {
+
+DWORD ExpertWatchLimit() { return kExpertWatchLimit; }
+
+}  // namespace installer
