@@ -554,6 +554,8 @@ TEST_F(WizardTest, AnUpdateKeepsTheTradersInputsAndSaysSoOnTheLastPage) {
   ASSERT_GE(shortened.size(), 3u);
   EXPECT_EQ(shortened.substr(shortened.size() - 3), L"...");
   EXPECT_NE(ReadFileBytes(chart).find("\r\nVariousLot=0\r\n"), std::string::npos);
+}
+
 // The done page's texts, read across processes, as a user reads them.
 class DonePageTest : public WizardTest {
  protected:
