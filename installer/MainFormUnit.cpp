@@ -124,8 +124,8 @@ void TMainForm::NextBtn2Click() {
   WarningLabel.SetText(outcome.warning);
   StartedLabel.SetText(outcome.startedAgain);
   KeptLabel.SetText(installer::JoinedWithin(outcome.inputsKept, L"; ", kKeptLabelRoom));
-  ShowPage(id::Page3);
   StackDonePage();
+  ShowPage(id::Page3);
   ShowWhatIsLeft(!outcome.startedAgain.empty());
 }
 

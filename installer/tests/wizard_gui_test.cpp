@@ -504,6 +504,7 @@ void ExpectTextFits(HWND label) {
   RECT client;
   ASSERT_TRUE(GetClientRect(label, &client));
   const std::wstring text = Text(label);
+  if (text.empty()) return;  // an empty label takes no room on the stacked page
   RECT measured{0, 0, client.right, 0};
   DrawTextW(dc.Get(), text.c_str(), static_cast<int>(text.size()), &measured,
             DT_CALCRECT | DT_WORDBREAK | DT_CENTER | DT_NOPREFIX);
