@@ -11,16 +11,11 @@
 #include <iterator>
 #include <string>
 
+#include "short_path.h"
 #include "temp_folder.h"
 
 namespace installer {
 namespace {
-
-std::wstring ShortPath(const std::wstring& path) {
-  wchar_t buffer[MAX_PATH * 4];
-  const DWORD length = GetShortPathNameW(path.c_str(), buffer, static_cast<DWORD>(std::size(buffer)));
-  return length == 0 || length >= std::size(buffer) ? path : std::wstring(buffer, length);
-}
 
 std::wstring Upper(std::wstring text) {
   for (wchar_t& c : text) c = static_cast<wchar_t>(std::towupper(c));

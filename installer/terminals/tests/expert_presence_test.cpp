@@ -8,16 +8,11 @@
 #include <string>
 
 #include "running_terminal.h"
+#include "short_path.h"
 #include "temp_folder.h"
 
 namespace installer {
 namespace {
-
-std::wstring ShortPath(const std::wstring& path) {
-  wchar_t buffer[MAX_PATH];
-  const DWORD length = GetShortPathNameW(path.c_str(), buffer, MAX_PATH);
-  return length > 0 && length < MAX_PATH ? std::wstring(buffer, length) : path;
-}
 
 // A real library to load under the experts' names.
 void PlaceLibrary(const std::wstring& path) {

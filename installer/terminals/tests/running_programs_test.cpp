@@ -9,16 +9,11 @@
 
 #include "file_checks.h"
 #include "running_terminal.h"
+#include "short_path.h"
 #include "temp_folder.h"
 
 namespace installer {
 namespace {
-
-std::wstring ShortPath(const std::wstring& path) {
-  wchar_t buffer[MAX_PATH];
-  const DWORD length = GetShortPathNameW(path.c_str(), buffer, MAX_PATH);
-  return length > 0 && length < MAX_PATH ? std::wstring(buffer, length) : path;
-}
 
 std::wstring Upper(std::wstring text) {
   for (wchar_t& c : text) c = static_cast<wchar_t>(std::towupper(c));
