@@ -1,7 +1,6 @@
 #include "MainFormUnit.h"
 
 #include "application.h"
-#include "core/message_text.h"
 #include "core/messages.h"
 #include "files/install_error.h"
 #include "group_box.h"
@@ -10,7 +9,7 @@
 #include "resources/control_ids.h"
 #include "run/installation.h"
 #include "command_line/experts_seen.h"
-#include "core/what_is_left.h"
+#include "core/done_page_wordings.h"
 #include "single_run.h"
 #include "speed_button.h"
 #include "terminals/chart_listing.h"
@@ -27,12 +26,7 @@ constexpr FontSpec kArial19{L"Arial", 19};
 constexpr FontSpec kArial16{L"Arial", 16};
 constexpr FontSpec kArial19Blue{L"Arial", 19, RGB(0, 0, 255)};
 
-// Two lines of the form's font: the kept inputs are cut to what they hold.
-constexpr int kKeptLabelHeight = 30;
-constexpr std::size_t kKeptLabelRoom = 110;
-// Characters of a folder named on the done page: the whole name is in the log.
-constexpr std::size_t kWhatIsLeftFolderRoom = 40;
-// The done page's texts stand under each other from here, as high as they are.
+// The done page's texts stand under each other from here, as high as they are, above "Close".
 constexpr int kDonePageTop = 10;
 constexpr int kDonePageGap = 4;
 
@@ -74,7 +68,7 @@ const FormDescription kMainForm{
     {id::Label2,        "Label2",        Kind::Label,        id::Page3,    10,  55,  376,  91,
      L"Congratulations!\r\nInstallation is completed.", 0, kArial19},
     {id::CloseBtn,      "CloseBtn",      Kind::Button,       id::Page3,    319, 237, 75,   25, L"Close"},
-    {id::KeptLabel,     "KeptLabel",     Kind::Label,        id::Page3,    10,  150, 376,  kKeptLabelHeight, L""},
+    {id::KeptLabel,     "KeptLabel",     Kind::Label,        id::Page3,    10,  150, 376,  30,   L""},
     {id::WarningLabel,  "WarningLabel",  Kind::Label,        id::Page3,    10,  182, 376,  50, L""},
     {id::WhatIsLeftLabel, "WhatIsLeftLabel", Kind::Label,    id::Page3,    10,  182, 376,  52, L""},
 }};
@@ -117,13 +111,11 @@ void TMainForm::NextBtn1Click() { ShowPage(id::Page2); }
 void TMainForm::NextBtn2Click() {
   installer::InstallOutcome outcome = RunInstallation();
   if (outcome.refusal) {
-    if (!outcome.startedAgain.empty()) outcome.refusal->message += L"\r\n" + outcome.startedAgain;
+    if (!outcome.startedAgain.empty()) outcome.refusal->message += L"\r\n" + installer::StartedAgainText(outcome.startedAgain);
     ShowRefusal(*outcome.refusal);
     return;
   }
-  WarningLabel.SetText(outcome.warning);
-  StartedLabel.SetText(outcome.startedAgain);
-  KeptLabel.SetText(installer::JoinedWithin(outcome.inputsKept, L"; ", kKeptLabelRoom));
+  donePage_ = {outcome.startedAgain, outcome.inputsKept, {}, {}, outcome.warning};
   StackDonePage();
   ShowPage(id::Page3);
   ShowWhatIsLeft(!outcome.startedAgain.empty());
@@ -132,7 +124,10 @@ void TMainForm::NextBtn2Click() {
 void TMainForm::ShowWhatIsLeft(bool startedAgain) {
   installer::ExpertWatch watch;
   watch.limit = startedAgain ? installer::ExpertWatchLimit() : 0;
-  watch.begins = [this, &watch] { SayWhatIsLeft(installer::messages::WaitingForExperts(watch.limit / 1000)); };
+  watch.begins = [this, &watch] {
+    donePage_.waiting = installer::messages::WaitingForExperts(watch.limit / 1000);
+    StackDonePage();
+  };
   bool left = false;
   watch.pause = [this, &left](DWORD milliseconds) {
     left = !Application::Pause(milliseconds, CloseBtn);
@@ -141,18 +136,23 @@ void TMainForm::ShowWhatIsLeft(bool startedAgain) {
   const std::vector<installer::TerminalLeft> terminals = installer::WatchTerminalsLeft(
       {{installer::Side::Provider, ProviderPath.Text()}, {installer::Side::Processor, ProcessorPath.Text()}}, watch);
   if (left) return Close();
-  SayWhatIsLeft(installer::JoinedWithin(installer::WhatIsLeftOnThePage(terminals, kWhatIsLeftFolderRoom), L"\r\n",
-                                        std::wstring::npos));
-}
-
-void TMainForm::SayWhatIsLeft(const std::wstring& text) {
-  WhatIsLeftLabel.SetText(text);
+  donePage_.waiting.clear();
+  donePage_.terminalsLeft = terminals;
   StackDonePage();
 }
 
 void TMainForm::StackDonePage() {
-  toolkit::StackUnderEachOther({&StartedLabel, &Label2, &KeptLabel, &WhatIsLeftLabel, &WarningLabel}, kDonePageTop,
-                               kDonePageGap);
+  const int bottom = CloseBtn.Row().top - kDonePageGap;
+  for (const installer::DonePageTexts& texts : installer::DonePageWordings(donePage_)) {
+    StartedLabel.SetText(texts.startedAgain);
+    KeptLabel.SetText(texts.kept);
+    WhatIsLeftLabel.SetText(texts.whatIsLeft);
+    WarningLabel.SetText(texts.warning);
+    if (toolkit::StackUnderEachOther({&StartedLabel, &Label2, &KeptLabel, &WhatIsLeftLabel, &WarningLabel},
+                                     kDonePageTop, kDonePageGap) <= bottom) {
+      return;
+    }
+  }
 }
 
 void TMainForm::ShowRefusal(const installer::Refusal& refusal) {

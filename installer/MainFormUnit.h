@@ -6,6 +6,7 @@
 
 #include "SelectDirFrmUnit.h"
 #include "button.h"
+#include "core/done_page_wordings.h"
 #include "core/refusal.h"
 #include "core/terminal_layout.h"
 #include "drop_down_list.h"
@@ -36,8 +37,8 @@ class TMainForm : public toolkit::Form {
   // On the done page: after a run that started terminals again, watches for their experts until
   // "Close"; then says per terminal what is left.
   void ShowWhatIsLeft(bool startedAgain);
-  void SayWhatIsLeft(const std::wstring& text);
-  // The done page's texts under each other at their heights, so that none hides another.
+  // The done page's texts under each other at their heights, so that none hides another, in the
+  // fullest wording that leaves "Close" free.
   void StackDonePage();
 
   toolkit::Button& NextBtn1;
@@ -58,6 +59,7 @@ class TMainForm : public toolkit::Form {
   toolkit::Label& KeptLabel;
   toolkit::Label& WhatIsLeftLabel;
   toolkit::Label& Label2;
+  installer::DonePageFacts donePage_;
   // Built after this form's window, which owns its window.
   TSelectDirFrm SelectDirFrm;
 };

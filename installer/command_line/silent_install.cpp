@@ -57,7 +57,7 @@ int InstallSilently(const CommandLine& commandLine, const std::wstring& executab
   const InstallOutcome outcome = CheckAndInstall(RequestOf(commandLine), executableFolder, *log);
   // The log has heard of the terminals started again from the run.
   const auto tellStartedAgain = [&outcome] {
-    if (!outcome.startedAgain.empty()) TellStandardError(outcome.startedAgain);
+    if (!outcome.startedAgain.empty()) TellStandardError(StartedAgainText(outcome.startedAgain));
   };
   if (outcome.refusal) {
     log->Note(L"Not installed: " + Told(*outcome.refusal));

@@ -64,7 +64,8 @@ int UninstallFromCommandLine(const CommandLine& commandLine) {
     };
   }
   const UninstallationOutcome outcome = CheckAndUninstall(request, *log);
-  tell(outcome.startedAgain.empty() ? outcome.message : outcome.message + L"\r\n" + outcome.startedAgain);
+  tell(outcome.startedAgain.empty() ? outcome.message
+                                    : outcome.message + L"\r\n" + StartedAgainText(outcome.startedAgain));
   return outcome.allRemoved ? kSucceeded : kRefused;
 }
 

@@ -13,6 +13,7 @@ namespace installer {
 
 namespace {
 
+constexpr std::string_view kFlagsName = "flags";
 constexpr std::string_view kFlagsKey = "flags=";
 
 struct Assignment {
@@ -109,7 +110,12 @@ BlockWithKeptInputs WithTradersInputs(const Lines& oldBlock, const Lines& preset
       result.kept.push_back(std::move(kept));
     } else if (!flagsDone && line.compare(0, kFlagsKey.size(), kFlagsKey) == 0) {
       flagsDone = true;
-      if (traders->flags && IsFlagsNumber(*traders->flags)) line = std::string(kFlagsKey) + std::string(*traders->flags);
+      if (!traders->flags || !IsFlagsNumber(*traders->flags)) continue;
+      const std::string_view presetFlags = std::string_view(line).substr(kFlagsKey.size());
+      if (*traders->flags == presetFlags) continue;
+      KeptInput kept{std::string(kFlagsName), std::string(*traders->flags)};
+      line = std::string(kFlagsKey) + kept.value;
+      result.kept.push_back(std::move(kept));
     }
   }
   return result;

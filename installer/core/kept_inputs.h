@@ -23,7 +23,9 @@ struct KeptInput {
 
 struct BlockWithKeptInputs {
   Lines lines;
-  std::vector<KeptInput> kept;  // the trader's values that differ from the preset's, in the preset's order
+  // The trader's values that differ from the preset's, in the preset's order: the flags, named
+  // "flags", then the inputs.
+  std::vector<KeptInput> kept;
 };
 
 // The queue folder, which must name this processor's, and the package's notice: written anew

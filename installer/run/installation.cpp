@@ -146,7 +146,7 @@ InstallOutcome CheckAndInstall(const InstallRequest& request, const std::wstring
   ClosedTerminals closed;
   InstallOutcome outcome = CheckAndInstallClosing(request, executableFolder, journal, closed);
   outcome.startedAgain = closed.StartAgain(request.closing);
-  if (!outcome.startedAgain.empty()) journal.Note(outcome.startedAgain);
+  if (!outcome.startedAgain.empty()) journal.Note(StartedAgainText(outcome.startedAgain));
   return outcome;
 }
 

@@ -10,6 +10,7 @@
 #include "core/chart_entry.h"
 #include "core/kept_inputs.h"
 #include "core/refusal.h"
+#include "core/started_again.h"
 #include "core/terminal_layout.h"
 #include "run_notes.h"
 #include "run_plan.h"
@@ -68,7 +69,7 @@ struct InstallationPreview {
 struct InstallOutcome {
   std::optional<Refusal> refusal;  // refused, or failed part-way: not installed
   std::wstring warning;            // installed, but with this missing
-  std::wstring startedAgain;       // the terminals closed for the run and started again, one line each
+  std::vector<TerminalStartedAgain> startedAgain;  // the terminals closed for the run, after it
   std::vector<std::wstring> inputsKept;  // installed: each trader's value kept (messages::InputKept)
 };
 

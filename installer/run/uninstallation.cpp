@@ -125,7 +125,7 @@ UninstallationOutcome CheckAndUninstall(const UninstallRequest& request, RunNote
   }
   // Whatever the outcome, the terminals closed for it run again.
   outcome.startedAgain = closed.StartAgain(request.closing);
-  if (!outcome.startedAgain.empty()) journal.Note(outcome.startedAgain);
+  if (!outcome.startedAgain.empty()) journal.Note(StartedAgainText(outcome.startedAgain));
   return outcome;
 }
 

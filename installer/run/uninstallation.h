@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/entry_terminals.h"
+#include "core/started_again.h"
 #include "core/terminal_layout.h"
 #include "run_notes.h"
 #include "terminals/terminal_closing.h"
@@ -54,7 +55,7 @@ struct UninstallationPlan {
 struct UninstallationOutcome {
   std::wstring message;  // refused whole, or each terminal's result
   bool allRemoved = true;
-  std::wstring startedAgain;  // the terminals closed for the run and started again, one line each
+  std::vector<TerminalStartedAgain> startedAgain;  // the terminals closed for the run, after it
 };
 
 // The checks (each folder given a terminal, as the list records it; none running, closing those

@@ -107,9 +107,9 @@ bool ClosedTerminals::WatchedUntilEnded(const TerminalClosing& closing, const Cl
   return WaitForSingleObject(terminal.process.Get(), left) == WAIT_OBJECT_0;
 }
 
-std::wstring ClosedTerminals::StartAgain(const TerminalClosing& closing) {
-  std::wstring said;
-  // A folder's processes were asked together, so they follow each other; one line for them all.
+std::vector<TerminalStartedAgain> ClosedTerminals::StartAgain(const TerminalClosing& closing) {
+  std::vector<TerminalStartedAgain> said;
+  // A folder's processes were asked together, so they follow each other; one result for them all.
   for (std::size_t first = 0, next = 0; first < closed_.size(); first = next) {
     const std::wstring& folder = closed_[first].installationFolder;
     bool late = false;
@@ -125,11 +125,13 @@ std::wstring ClosedTerminals::StartAgain(const TerminalClosing& closing) {
       std::optional<std::wstring> failed = installer::StartAgain(terminal.start);
       if (!problem) problem = std::move(failed);
     }
-    if (!said.empty()) said += L"\r\n";
-    said += problem       ? messages::TerminalNotStartedAgain(folder, *problem)
-            : stillRuns   ? messages::TerminalStillRuns(folder)
-            : late        ? messages::TerminalStartedAgainAfterWait(folder)
-                          : messages::TerminalStartedAgain(folder);
+    using Result = StartAgainResult;
+    said.push_back({folder,
+                    problem     ? Result::NotStarted
+                    : stillRuns ? Result::StillRuns
+                    : late      ? Result::StartedAfterWait
+                                : Result::Started,
+                    problem.value_or(L"")});
   }
   closed_.clear();
   return said;

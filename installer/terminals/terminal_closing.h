@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/refusal.h"
+#include "core/started_again.h"
 #include "files/install_error.h"
 #include "started_process.h"
 #include "win32/unique_handle.h"
@@ -65,9 +66,9 @@ class ClosedTerminals {
                              const std::function<void()>& refusalsRunningOrNot = {});
 
   // Starts each terminal asked to close again as it was started, in the order asked, once it has
-  // ended: one that had not ended in the wait is watched first as `closing` says. What it says
-  // about them, one line per folder, or nothing when none was asked to close.
-  std::wstring StartAgain(const TerminalClosing& closing);
+  // ended: one that had not ended in the wait is watched first as `closing` says. What became of
+  // them, one per folder, or nothing when none was asked to close.
+  std::vector<TerminalStartedAgain> StartAgain(const TerminalClosing& closing);
 
   // The installation folders asked (or, for a plan, counted) to close, in the order asked.
   const std::vector<std::wstring>& Asked() const { return closedFolders_; }

@@ -140,10 +140,10 @@ TEST_F(SilentInstallTest, AnUpdateKeepsTheTradersInputsUnlessThePresetsAreAskedF
 
   const SilentRun kept = RunSilently(install + Option(L"log", LogFile()));
   EXPECT_EQ(kept.exitCode, std::optional<DWORD>(0));
-  EXPECT_EQ(kept.standardError, "Quorbin: LotSize=0.50000000 kept\r\n");
+  EXPECT_EQ(kept.standardError, "Quorbin: flags=351 kept\r\nQuorbin: LotSize=0.50000000 kept\r\n");
   // The old block out, the new one in its place with the trader's values: the bytes as edited.
   EXPECT_EQ(ReadFileBytes(chart), edited);
-  ExpectLogged({L"Quorbin: LotSize=0.50000000 kept", L"Installation is completed"});
+  ExpectLogged({L"Quorbin: flags=351 kept", L"Quorbin: LotSize=0.50000000 kept", L"Installation is completed"});
 
   const std::wstring presetLog = temp / L"Загрузки\\preset.log";
   const SilentRun preset = RunSilently(install + L" /inputs=preset" + Option(L"log", presetLog));

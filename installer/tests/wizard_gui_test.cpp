@@ -16,6 +16,7 @@
 #include "folder_files.h"
 #include "handles.h"
 #include "installation_checks.h"
+#include "installed_programs.h"
 #include "resources/control_ids.h"
 #include "running_terminal.h"
 #include "temp_folder.h"
@@ -715,6 +716,59 @@ TEST_F(DonePageTest, TwoAdvicesFitThePage) {
   const HWND left = wizard.Control(id::WhatIsLeftLabel);
   ASSERT_TRUE(WaitUntil([&] { return Text(left) == expected; }, Milliseconds{20000})) << win32::Utf8FromWide(Text(left));
   ExpectPageFits(wizard);
+}
+
+// Everything page 3 can say at once: both terminals started again from long folders, the trader's
+// flags and inputs kept, neither expert seen, and the warning that Tessaline could not be put in
+// the list of installed programs. The page words it shorter until it fits above "Close"; the
+// warning and what to check stay whole.
+TEST_F(DonePageTest, EverythingAtOnceStillFitsThePage) {
+  {
+    WizardSession first(exe, temp.Path());
+    ASSERT_NO_FATAL_FAILURE(InstallThroughTheWindow(first, 0));
+    first.Click(id::CloseBtn);
+    ASSERT_EQ(first.Program().WaitForExit(), std::optional<DWORD>(0));
+  }
+  const std::wstring chart = Processor() + L"\\Profiles\\Default\\q1.chr";
+  for (const auto& [preset, traders] : {std::pair{"flags=343", "flags=351"}, {"LotSize=0.10000000", "LotSize=0.50000000"},
+                                        {"PriceDifferencePips=15", "PriceDifferencePips=25"},
+                                        {"ExpirationHours=1", "ExpirationHours=12"}, {"NumberOfTries=10", "NumberOfTries=3"}}) {
+    ASSERT_NO_FATAL_FAILURE(EditProfile(temp, chart, preset, traders));
+  }
+  // A folder in the uninstaller copy's place: the entry cannot be completed.
+  ForgetInstalledPrograms();
+  const std::wstring copy = UninstallerCopy();
+  ASSERT_TRUE(CreateDirectoryW(copy.substr(0, copy.rfind(L'\\')).c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS);
+  ASSERT_TRUE(CreateDirectoryW(copy.c_str(), nullptr));
+  struct CopyPlaceFreed {
+    std::wstring copy;
+    ~CopyPlaceFreed() {
+      RemoveDirectoryW(copy.c_str());
+      ForgetInstalledPrograms();
+    }
+  } freed{copy};
+
+  SetEnvironmentVariableW(L"TESSALINE_WATCH_LIMIT_MS", L"1000");
+  const std::wstring twin = temp / L"package\\installer.exe";
+  ASSERT_TRUE(CopyFileW(L"" INSTALLER_TWIN_EXE, twin.c_str(), FALSE));
+  const RunningTerminal provider(Provider(), Acting(L""));
+  const RunningTerminal processor(Processor(), Acting(L""));
+  WizardSession wizard(twin, temp.Path());
+  ASSERT_NO_FATAL_FAILURE(InstallThroughTheWindow(wizard, 2));
+  const HWND left = wizard.Control(id::WhatIsLeftLabel);
+  ASSERT_TRUE(WaitUntil([&] { return Text(left).find(installer::messages::ExpertsNotSeenChecks()) != std::wstring::npos; },
+                        Milliseconds{20000}))
+      << win32::Utf8FromWide(Text(left));
+  EXPECT_NE(Text(left).find(L"Vantrel not seen yet in"), std::wstring::npos) << win32::Utf8FromWide(Text(left));
+  EXPECT_NE(Text(left).find(L"Quorbin not seen yet in"), std::wstring::npos) << win32::Utf8FromWide(Text(left));
+  const std::wstring warning = Text(wizard.Control(id::WarningLabel));
+  EXPECT_EQ(warning.rfind(L"Both terminals are installed, but Tessaline is not in the list of installed programs: ", 0), 0u)
+      << win32::Utf8FromWide(warning);
+  EXPECT_EQ(Text(wizard.Control(id::KeptLabel)).rfind(L"Quorbin: flags=351 kept; ", 0), 0u)
+      << win32::Utf8FromWide(Text(wizard.Control(id::KeptLabel)));
+  ExpectPageFits(wizard);
+  wizard.Click(id::CloseBtn);
+  EXPECT_EQ(wizard.Program().WaitForExit(), std::optional<DWORD>(0));
 }
 
 // "Close" during the watch leaves at once: the shipped minute is not waited out.

@@ -75,15 +75,19 @@ int Label::TextHeight() const {
   return WrappedHeight(dc.Dc(), text, client.right);
 }
 
-void StackUnderEachOther(std::initializer_list<Label*> labels, int top, int gap) {
+int StackUnderEachOther(std::initializer_list<Label*> labels, int top, int gap) {
+  int bottom = top;
   for (Label* label : labels) {
     const int height = label->TextHeight();
     RECT box;
     GetWindowRect(label->Handle(), &box);
     MapWindowPoints(nullptr, GetParent(label->Handle()), reinterpret_cast<POINT*>(&box), 2);
     SetWindowPos(label->Handle(), nullptr, box.left, top, box.right - box.left, height, SWP_NOZORDER | SWP_NOACTIVATE);
-    if (height > 0) top += height + gap;
+    if (height == 0) continue;
+    bottom = top + height;
+    top = bottom + gap;
   }
+  return bottom;
 }
 
 }  // namespace toolkit

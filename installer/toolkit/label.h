@@ -19,8 +19,9 @@ class Label : public Control {
 };
 
 // Moves the labels under each other from `top` with `gap` between texts, each as high as its text
-// and keeping its left and width; an empty label takes no room.
-void StackUnderEachOther(std::initializer_list<Label*> labels, int top, int gap);
+// and keeping its left and width; an empty label takes no room. Returns the bottom of the last
+// text, `top` when none has one.
+int StackUnderEachOther(std::initializer_list<Label*> labels, int top, int gap);
 
 namespace Kind {
 inline constexpr ControlKind Label{&toolkit::Label::Create};

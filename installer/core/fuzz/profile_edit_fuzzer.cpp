@@ -63,7 +63,7 @@ void CheckAppendThenRemove(const Lines& original, std::string_view queueFolder) 
 }
 
 // The preset, line for line, but for its flags and the values of inputs it has: each changed
-// value reported, none of the always-new ones; and a second update keeps the same.
+// value reported, the flags among them, none of the always-new ones; and a second update keeps the same.
 void CheckKeptInputs(const Lines& original, const installer::TopLevelExpert& expert) {
   const bool provider = expert.name == installer::kProviderExpertName;
   const Lines preset = provider ? installer::ProviderExpertBlock("C:\\Q") : installer::ProcessorExpertBlock("C:\\Q");
@@ -78,7 +78,6 @@ void CheckKeptInputs(const Lines& original, const installer::TopLevelExpert& exp
     const std::size_t equals = preset[i].find('=');
     Require(equals != std::string::npos && line.compare(0, equals + 1, preset[i], 0, equals + 1) == 0);
     const std::string name = preset[i].substr(0, equals);
-    if (name == "flags") continue;
     Require(!installer::IsAlwaysWrittenAnew(expert.name, name));
     Require(reported < result.kept.size());
     Require(result.kept[reported].name == name && name + "=" + result.kept[reported].value == line);

@@ -104,7 +104,7 @@ const KeepCase kNew[] = {
                "LotSize=0.30000000", "VariousLot=1", kCopyright}),
      {{"LotSize", "0.30000000"}}},
     {"NoInputsSection", "Quorbin", "<expert>\r\nname=Quorbin\r\nflags=279\r\nwindow_num=0\r\n</expert>\r\n",
-     Expected("Quorbin", "279", kProcessorPresetInputs), {}},
+     Expected("Quorbin", "279", kProcessorPresetInputs), {{"flags", "279"}}},
 };
 INSTANTIATE_TEST_SUITE_P(New, KeptInputsTest, testing::ValuesIn(kNew), CaseName);
 
@@ -119,15 +119,19 @@ const KeepCase kAlwaysNew[] = {
 INSTANTIATE_TEST_SUITE_P(AlwaysNew, KeptInputsTest, testing::ValuesIn(kAlwaysNew), CaseName);
 
 const KeepCase kFlags[] = {
-    {"TradersFlagsKept", "Vantrel", TerminalBlock("Vantrel", "279", {}),
-     Expected("Vantrel", "279", {"DestinationDir=" + kQueue, "LotMultiplier=1.00000000", kCopyright}), {}},
+    {"TradersFlagsKeptAndNamedBeforeTheInputs", "Vantrel", TerminalBlock("Vantrel", "279", {"LotMultiplier=2"}),
+     Expected("Vantrel", "279", {"DestinationDir=" + kQueue, "LotMultiplier=2", kCopyright}),
+     {{"flags", "279"}, {"LotMultiplier", "2"}}},
+    {"FlagsAsThePresetsAreNotReported", "Vantrel", TerminalBlock("Vantrel", "339", {}),
+     Expected("Vantrel", "339", {"DestinationDir=" + kQueue, "LotMultiplier=1.00000000", kCopyright}), {}},
     {"NoFlagsLine", "Vantrel", "<expert>\r\nname=Vantrel\r\n<inputs>\r\nLotMultiplier=3\r\n</inputs>\r\n</expert>",
      Expected("Vantrel", "339", {"DestinationDir=" + kQueue, "LotMultiplier=3", kCopyright}),
      {{"LotMultiplier", "3"}}},
     {"TrimmedFlags", "Vantrel", "<expert>\r\nname=Vantrel\r\n  flags= 279\t\r\n</expert>\r\n",
-     Expected("Vantrel", "279", {"DestinationDir=" + kQueue, "LotMultiplier=1.00000000", kCopyright}), {}},
+     Expected("Vantrel", "279", {"DestinationDir=" + kQueue, "LotMultiplier=1.00000000", kCopyright}),
+     {{"flags", "279"}}},
     {"TheFirstFlagsLine", "Vantrel", "<expert>\r\nname=Vantrel\r\nflags=7\r\nflags=279\r\n</expert>\r\n",
-     Expected("Vantrel", "7", {"DestinationDir=" + kQueue, "LotMultiplier=1.00000000", kCopyright}), {}},
+     Expected("Vantrel", "7", {"DestinationDir=" + kQueue, "LotMultiplier=1.00000000", kCopyright}), {{"flags", "7"}}},
 };
 INSTANTIATE_TEST_SUITE_P(Flags, KeptInputsTest, testing::ValuesIn(kFlags), CaseName);
 
@@ -151,10 +155,10 @@ const std::vector<std::string> kProcessorWithLot = {
 const KeepCase kHandEdited[] = {
     {"LoneLineFeeds", "Quorbin",
      "<expert>\nname=Quorbin\nflags=279\n<inputs>\nLotSize=0.50000000\n</inputs>\n</expert>\n",
-     Expected("Quorbin", "279", kProcessorWithLot), {{"LotSize", "0.50000000"}}},
+     Expected("Quorbin", "279", kProcessorWithLot), {{"flags", "279"}, {"LotSize", "0.50000000"}}},
     {"LoneCarriageReturnsAndNoLastLineEnd", "Quorbin",
      "<expert>\rname=Quorbin\r\nflags=279\n<inputs>\rLotSize=0.50000000\r</inputs>\r\n</expert>",
-     Expected("Quorbin", "279", kProcessorWithLot), {{"LotSize", "0.50000000"}}},
+     Expected("Quorbin", "279", kProcessorWithLot), {{"flags", "279"}, {"LotSize", "0.50000000"}}},
     {"TrailingAndLeadingBlanks", "Quorbin",
      TerminalBlock("Quorbin", "343", {"  LotSize=0.50000000 \t ", "\tNumberOfTries=10  "}),
      Expected("Quorbin", "343", kProcessorWithLot), {{"LotSize", "0.50000000"}}},

@@ -89,9 +89,11 @@ TEST_F(KeptInputsTest, TheTradersLotSizeAndFlagsSurviveAnUpdateAndThePresetsCome
 
   const RunPlan kept = Install(InputsChoice::Keep);
   EXPECT_EQ(ReadFileBytes(ProcessorChart()), ProcessorChartWith(traders));
-  EXPECT_EQ(InputsKeptLines(kept), std::vector<std::wstring>{L"Quorbin: LotSize=0.50000000 kept"});
-  EXPECT_EQ(EditLineOf(kept, ProcessorChart()),
-            L"edit\t" + ProcessorChart() + L"\tremove 1 block, add Quorbin to EURUSD (chart01), keeping LotSize=0.50000000");
+  EXPECT_EQ(InputsKeptLines(kept),
+            (std::vector<std::wstring>{L"Quorbin: flags=351 kept", L"Quorbin: LotSize=0.50000000 kept"}));
+  EXPECT_EQ(EditLineOf(kept, ProcessorChart()), L"edit\t" + ProcessorChart() +
+                                                    L"\tremove 1 block, add Quorbin to EURUSD (chart01), keeping "
+                                                    L"flags=351, LotSize=0.50000000");
   // Kept again by the next update: nothing of the trader's is lost on the way.
   Install(InputsChoice::Keep);
   EXPECT_EQ(ReadFileBytes(ProcessorChart()), ProcessorChartWith(traders));

@@ -38,7 +38,7 @@ TEST(LabelStack, EachTakesItsTextsHeightInItsOwnColumnAndAnEmptyOneNone) {
   const win32::GdiObject font = MakeFont(L"MS Sans Serif", 11);
   const int line = LineHeight(FontOf(font));
 
-  StackUnderEachOther({&first, &empty, &last}, 7, 3);
+  const int bottom = StackUnderEachOther({&first, &empty, &last}, 7, 3);
 
   const RECT firstBox = BoxInParent(first);
   EXPECT_EQ(firstBox.left, 10);
@@ -54,6 +54,12 @@ TEST(LabelStack, EachTakesItsTextsHeightInItsOwnColumnAndAnEmptyOneNone) {
   EXPECT_EQ(lastBox.bottom - lastBox.top, line);
   EXPECT_EQ(lastBox.left, 30);
   EXPECT_EQ(lastBox.right - lastBox.left, 150);
+  EXPECT_EQ(bottom, lastBox.bottom);
+
+  // Texts gone, the stack takes no room at all.
+  first.SetText(L"");
+  last.SetText(L"");
+  EXPECT_EQ(StackUnderEachOther({&first, &empty, &last}, 7, 3), 7);
 }
 
 }  // namespace
