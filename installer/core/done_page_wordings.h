@@ -1,7 +1,7 @@
 #pragma once
 // What the wizard's last page says, in wordings from the fullest to the shortest: the page is of
-// a fixed size, and long folders, many kept inputs, advice and a warning can come together. The
-// log keeps every sentence whole.
+// a fixed size, and long folders, many kept inputs, advice and a warning can come together. A
+// command-line run's log says every sentence whole.
 
 #include <string>
 #include <vector>
