@@ -19,10 +19,6 @@ struct TerminalStartedAgain {
   std::wstring folder;  // the installation folder
   StartAgainResult result = StartAgainResult::Started;
   std::wstring problem;  // NotStarted: the system's reason
-
-  bool operator==(const TerminalStartedAgain& other) const {
-    return folder == other.folder && result == other.result && problem == other.problem;
-  }
 };
 
 // One sentence per terminal, CR LF between them, each folder shortened in the middle to

@@ -603,6 +603,14 @@ class DonePageTest : public WizardTest {
         << (wizard.MessageShowing() ? wizard.TakeMessage().text : L"");
   }
 
+  // The test twin in the package's place, its watch after a run `milliseconds` long; empty when
+  // it cannot be copied there.
+  std::wstring TwinWatching(const wchar_t* milliseconds) const {
+    SetEnvironmentVariableW(L"TESSALINE_WATCH_LIMIT_MS", milliseconds);
+    const std::wstring twin = temp / L"package\\installer.exe";
+    return CopyFileW(L"" INSTALLER_TWIN_EXE, twin.c_str(), FALSE) ? twin : std::wstring();
+  }
+
   // What the page says the terminals have left, each folder as the page shortens it.
   static std::wstring Lines(const std::vector<installer::TerminalLeft>& terminals) {
     std::wstring lines;
@@ -682,9 +690,8 @@ TEST_F(DonePageTest, TerminalsNotRunningAreToBeStartedWithTheirExpertsAllowed) {
 // from its own folder and runs; the provider loads nothing and gets the advice. The test twin
 // watches for 4 seconds.
 TEST_F(DonePageTest, TerminalsStartedAgainAreWatchedRunsOrTheAdvice) {
-  SetEnvironmentVariableW(L"TESSALINE_WATCH_LIMIT_MS", L"4000");
-  const std::wstring twin = temp / L"package\\installer.exe";
-  ASSERT_TRUE(CopyFileW(L"" INSTALLER_TWIN_EXE, twin.c_str(), FALSE));
+  const std::wstring twin = TwinWatching(L"4000");
+  ASSERT_FALSE(twin.empty());
   const RunningTerminal provider(Provider(), Acting(L""));
   const RunningTerminal processor(Processor(), Acting(Processor() + L"\\experts\\Libraries\\Quorbin.dll"));
   WizardSession wizard(twin, temp.Path());
@@ -703,9 +710,8 @@ TEST_F(DonePageTest, TerminalsStartedAgainAreWatchedRunsOrTheAdvice) {
 // The same, neither expert seen: the longest the page gets still fits, the terminals started
 // again above it included.
 TEST_F(DonePageTest, TwoAdvicesFitThePage) {
-  SetEnvironmentVariableW(L"TESSALINE_WATCH_LIMIT_MS", L"1000");
-  const std::wstring twin = temp / L"package\\installer.exe";
-  ASSERT_TRUE(CopyFileW(L"" INSTALLER_TWIN_EXE, twin.c_str(), FALSE));
+  const std::wstring twin = TwinWatching(L"1000");
+  ASSERT_FALSE(twin.empty());
   const RunningTerminal provider(Provider(), Acting(L""));
   const RunningTerminal processor(Processor(), Acting(L""));
   WizardSession wizard(twin, temp.Path());
@@ -748,9 +754,8 @@ TEST_F(DonePageTest, EverythingAtOnceStillFitsThePage) {
     }
   } freed{copy};
 
-  SetEnvironmentVariableW(L"TESSALINE_WATCH_LIMIT_MS", L"1000");
-  const std::wstring twin = temp / L"package\\installer.exe";
-  ASSERT_TRUE(CopyFileW(L"" INSTALLER_TWIN_EXE, twin.c_str(), FALSE));
+  const std::wstring twin = TwinWatching(L"1000");
+  ASSERT_FALSE(twin.empty());
   const RunningTerminal provider(Provider(), Acting(L""));
   const RunningTerminal processor(Processor(), Acting(L""));
   WizardSession wizard(twin, temp.Path());
